@@ -1,0 +1,30 @@
+#pragma once
+// The program's compiled resources (the .res file built from res/nuvrel.rc), loaded once.
+
+#include "platform/wintypes.h"
+
+#include <string>
+#include <vector>
+
+struct ResourceData {
+    const BYTE* data = nullptr;
+    std::size_t size = 0;
+    explicit operator bool() const { return data != nullptr; }
+};
+
+// Finds a resource by numeric type and id; {} when absent. Language 2052 is the only one held.
+ResourceData FindResourceData(unsigned type, unsigned id, WORD language = LANG_CHINESE_SIMPLIFIED_PRC);
+
+// Every (type, id, language) held, in file order; tests use it to check nothing else is there.
+struct ResourceKey {
+    unsigned type;
+    unsigned id;
+    WORD language;
+};
+std::vector<ResourceKey> ListResources();
+
+// String table entry `id` as UTF-8; false when absent.
+bool LoadResourceString(unsigned id, std::string& utf8);
+
+// Rebuilds icon group `groupId` into the bytes of an .ico file (all its images); empty when absent.
+std::vector<BYTE> BuildIconFile(unsigned groupId);

@@ -1,0 +1,68 @@
+#pragma once
+// The basic Win32 types and handles, as the program code spells them.
+// Handles are opaque pointers to the layer's own records.
+
+#include <cstddef>
+#include <cstdint>
+
+using BOOL = int;
+constexpr BOOL TRUE = 1;
+constexpr BOOL FALSE = 0;
+
+using BYTE = std::uint8_t;
+using WORD = std::uint16_t;
+using DWORD = std::uint32_t;
+using LONG = std::int32_t;
+using UINT = unsigned int;
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+
+using LPCTSTR = const char*;
+using LPTSTR = char*;
+
+struct WindowRecord;
+struct BrushRecord;
+struct IconRecord;
+struct MenuRecord;
+struct DcRecord;
+struct ModuleRecord;
+
+using HWND = WindowRecord*;
+using HBRUSH = BrushRecord*;
+using HICON = IconRecord*;
+using HCURSOR = IconRecord*;
+using HMENU = MenuRecord*;
+using HDC = DcRecord*;
+using HINSTANCE = ModuleRecord*;
+using HGDIOBJ = void*;
+
+struct RECT {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+};
+struct POINT {
+    LONG x;
+    LONG y;
+};
+
+// A numeric resource id passed where a name is expected.
+inline LPCTSTR MAKEINTRESOURCE(unsigned id)
+{
+    return reinterpret_cast<LPCTSTR>(static_cast<std::uintptr_t>(static_cast<WORD>(id)));
+}
+inline bool IS_INTRESOURCE(LPCTSTR p)
+{
+    return (reinterpret_cast<std::uintptr_t>(p) >> 16) == 0;
+}
+
+// Resource types.
+constexpr unsigned RT_ICON = 3;
+constexpr unsigned RT_DIALOG = 5;
+constexpr unsigned RT_STRING = 6;
+constexpr unsigned RT_GROUP_ICON = 14;
+constexpr unsigned RT_VERSION = 16;
+
+constexpr WORD LANG_CHINESE_SIMPLIFIED_PRC = 0x0804;
