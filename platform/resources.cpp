@@ -2,7 +2,12 @@
 
 #include <QFile>
 
-#include <cstring>
+// Registers the compiled script with the Qt resource tree. Calling the initialiser by name
+// also makes the linker keep its object even when it sits in a static library.
+static void InitEmbeddedResources()
+{
+    Q_INIT_RESOURCE(nuvrel);
+}
 
 namespace {
 
@@ -79,6 +84,7 @@ std::vector<Entry> IndexEntries(const std::vector<BYTE>& b)
 
 ResFile LoadResFile()
 {
+    InitEmbeddedResources();
     ResFile file;
     QFile source(QString::fromLatin1(kResourcePath));
     if (source.open(QIODevice::ReadOnly)) {
