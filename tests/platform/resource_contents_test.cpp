@@ -112,7 +112,7 @@ TEST(ResourceTemplates, PuzzleDialogIsTheExtendedTemplateWithEveryValue)
         {IDC_CLEAR, kButton, "清空", 0, 0x50010000, 163, 100, 34, 22},
         {IDC_EXIT, kButton, "退出", 0, 0x50010000, 163, 132, 34, 22},
         {-1, kStatic, "数独工作室 求解组\n\n作者：Nuvrel 开发组", 0, 0x50020000, 7, 162, 134, 24},
-        {-1, kStatic, "2026年12月22日", 0, 0x50020000, 147, 178, 53, 8},
+        {-1, kStatic, "2026年12月8日", 0, 0x50020000, 147, 178, 53, 8},
         {IDC_SAVE, kButton, "保存", 0, 0x50010000, 163, 68, 34, 22},
     }});
 }
