@@ -14,11 +14,7 @@ if(TARGET nuvrel_platform)
     ${CMAKE_CURRENT_LIST_DIR}/icon_test.cpp
   )
   target_link_libraries(platform_window_tests PRIVATE nuvrel_platform Qt6::Widgets Qt6::Test GTest::gtest)
-  set(NUVREL_WINDOW_TEST_ENV "QT_QPA_PLATFORM=offscreen")
-  if(NUVREL_SANITIZE)
-    list(APPEND NUVREL_WINDOW_TEST_ENV "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
-  endif()
   gtest_discover_tests(platform_window_tests
-    PROPERTIES ENVIRONMENT "${NUVREL_WINDOW_TEST_ENV}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 30)
 endif()
