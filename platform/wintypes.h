@@ -18,6 +18,10 @@ using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 
+using UINT_PTR = std::uintptr_t;
+using INT_PTR = std::intptr_t;
+using LPVOID = void*;
+
 using LPCTSTR = const char*;
 using LPTSTR = char*;
 
@@ -47,6 +51,15 @@ struct POINT {
     LONG x;
     LONG y;
 };
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
+using LPPOINT = POINT*;
+
+constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
+constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
+constexpr DWORD MAKELONG(WORD low, WORD high) { return DWORD(low) | (DWORD(high) << 16); }
+constexpr WPARAM MAKEWPARAM(WORD low, WORD high) { return WPARAM(MAKELONG(low, high)); }
+constexpr LPARAM MAKELPARAM(WORD low, WORD high) { return LPARAM(MAKELONG(low, high)); }
 
 // A numeric resource id passed where a name is expected.
 inline LPCTSTR MAKEINTRESOURCE(unsigned id)

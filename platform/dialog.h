@@ -1,0 +1,55 @@
+#pragma once
+// CDialog: a dialog built from a template, run modally by DoModal until EndDialog (or until the
+// application's main window is destroyed).
+
+#include "platform/data_exchange.h"
+#include "platform/window.h"
+
+#include <memory>
+
+struct DialogTemplate;
+
+class CDialog : public CWnd {
+public:
+    // The template is looked up as RT_DIALOG resource `templateId` when the dialog is run.
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Runs the dialog from a template given here instead of a resource (a copy is kept).
+    BOOL InitModalIndirect(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
+
+    // The value given to EndDialog; -1 when the template is missing or the window was destroyed
+    // without EndDialog.
+    virtual INT_PTR DoModal();
+    // Ends the modal run with `result`; the window is destroyed when DoModal returns.
+    void EndDialog(int result);
+
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    // Moves the focus to the next / previous tab stop, as Tab and Shift+Tab do.
+    void NextDlgCtrl() const;
+    void PrevDlgCtrl() const;
+    void GotoDlgCtrl(CWnd* control);
+
+    UINT m_nIDHelp = 0;
+    UINT m_nIDTemplate = 0;
+    CWnd* m_pParentWnd = nullptr;
+
+protected:
+    LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::unique_ptr<DialogTemplate> m_indirectTemplate;
+};
+
+// The dialog manager on handles.
+BOOL EndDialog(HWND dialog, INT_PTR result);
+// The next (or previous) visible, enabled WS_TABSTOP control after `control`, wrapping around;
+// from the start when `control` is null.
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+// Converts a rectangle in dialog units to pixels with the dialog's font.
+BOOL MapDialogRect(HWND dialog, LPRECT rect);
