@@ -8,8 +8,39 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Without a display the toolkit would abort with a message about platform plugins; say plainly
+// what is missing and how to run the program anyway.
+bool HasDisplay()
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+const char* BaseName(const char* path)
+{
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+} // namespace
+
 int main(int, char** argv)
 {
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "%s: no graphical display (DISPLAY is not set); run it on a desktop, or under a virtual one: xvfb-run -a %s\n",
+                     BaseName(argv[0]), argv[0]);
+        return 1;
+    }
     int code = 0;
     {
         std::unique_ptr<QApplication> application = StartToolkit(argv[0]);
