@@ -27,7 +27,7 @@ public:
     int Compare(LPCTSTR text) const;
 
     // printf-style formatting into this string.
-    void Format(LPCTSTR format, ...);
+    void Format(LPCTSTR format, ...) __attribute__((format(printf, 2, 3)));
     // Loads string table entry `id` (language 2052); FALSE and empty when there is none.
     BOOL LoadString(UINT id);
 

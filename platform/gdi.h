@@ -44,7 +44,8 @@ COLORREF GetSysColor(int index);
 HBRUSH CreateSolidBrush(COLORREF color);
 // Frees a brush made by CreateSolidBrush; FALSE for a null or unknown handle.
 BOOL DeleteObject(HGDIOBJ object);
-// The colour of a live brush (what painting with it uses).
+// The colour of a live brush (what painting with it uses); CLR_INVALID for a null or freed one.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 COLORREF BrushColor(HBRUSH brush);
 // How many brushes are alive in the process (for leak checks in tests).
 int LiveBrushCount();
@@ -59,6 +60,7 @@ public:
     HGDIOBJ m_hObject = nullptr;
 
     HGDIOBJ GetSafeHandle() const { return m_hObject; }
+    // Takes ownership; FALSE (and nothing taken) for a null handle or while one is still held.
     BOOL Attach(HGDIOBJ object);
     HGDIOBJ Detach();
     BOOL DeleteObject();

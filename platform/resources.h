@@ -16,6 +16,7 @@ struct ResourceData {
 ResourceData FindResourceData(unsigned type, unsigned id, WORD language = LANG_CHINESE_SIMPLIFIED_PRC);
 
 // Every (type, id, language) held, in file order; tests use it to check nothing else is there.
+// A type or id given by name rather than by number is listed as 0, which no numbered one uses.
 struct ResourceKey {
     unsigned type;
     unsigned id;
@@ -28,3 +29,6 @@ bool LoadResourceString(unsigned id, std::string& utf8);
 
 // Rebuilds icon group `groupId` into the bytes of an .ico file (all its images); empty when absent.
 std::vector<BYTE> BuildIconFile(unsigned groupId);
+
+// Little-endian UTF-16 (as resources store text) to UTF-8; an unpaired surrogate becomes "?".
+std::string Utf16LeToUtf8(const BYTE* data, std::size_t units);

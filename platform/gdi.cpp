@@ -1,0 +1,129 @@
+#include "platform/gdi.h"
+
+#include <mutex>
+#include <new>
+#include <unordered_set>
+
+struct BrushRecord {
+    COLORREF color;
+};
+
+namespace {
+
+// The classic (pre-theme) system colour scheme, indexed by COLOR_*.
+constexpr COLORREF kClassicColours[] = {
+    0x00C0C0C0, // COLOR_SCROLLBAR
+    0x00808000, // COLOR_BACKGROUND
+    0x00800000, // COLOR_ACTIVECAPTION
+    0x00808080, // COLOR_INACTIVECAPTION
+    0x00C0C0C0, // COLOR_MENU
+    0x00FFFFFF, // COLOR_WINDOW
+    0x00000000, // COLOR_WINDOWFRAME
+    0x00000000, // COLOR_MENUTEXT
+    0x00000000, // COLOR_WINDOWTEXT
+    0x00FFFFFF, // COLOR_CAPTIONTEXT
+    0x00C0C0C0, // COLOR_ACTIVEBORDER
+    0x00C0C0C0, // COLOR_INACTIVEBORDER
+    0x00808080, // COLOR_APPWORKSPACE
+    0x00800000, // COLOR_HIGHLIGHT
+    0x00FFFFFF, // COLOR_HIGHLIGHTTEXT
+    0x00C0C0C0, // COLOR_BTNFACE
+    0x00808080, // COLOR_BTNSHADOW
+    0x00808080, // COLOR_GRAYTEXT
+    0x00000000, // COLOR_BTNTEXT
+    0x00C0C0C0, // COLOR_INACTIVECAPTIONTEXT
+    0x00FFFFFF, // COLOR_BTNHIGHLIGHT
+};
+
+// Constant-initialised, so usable before any dynamic initialiser has run.
+std::mutex g_brushMutex;
+
+// Never destroyed: brushes held by static objects are freed during static destruction,
+// possibly after this file's own statics would have gone.
+std::unordered_set<const BrushRecord*>& LiveBrushes()
+{
+    static auto* live = new std::unordered_set<const BrushRecord*>;
+    return *live;
+}
+
+} // namespace
+
+COLORREF GetSysColor(int index)
+{
+    if (index < 0 || index >= int(sizeof kClassicColours / sizeof kClassicColours[0]))
+        return 0;
+    return kClassicColours[index];
+}
+
+HBRUSH CreateSolidBrush(COLORREF color)
+{
+    auto* brush = new (std::nothrow) BrushRecord{color & 0x00FFFFFF};
+    if (!brush)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(g_brushMutex);
+    try {
+        LiveBrushes().insert(brush);
+    } catch (const std::bad_alloc&) {
+        delete brush;
+        return nullptr;
+    }
+    return brush;
+}
+
+BOOL DeleteObject(HGDIOBJ object)
+{
+    auto* brush = static_cast<BrushRecord*>(object);
+    {
+        std::lock_guard<std::mutex> lock(g_brushMutex);
+        if (!brush || LiveBrushes().erase(brush) == 0)
+            return FALSE;
+    }
+    delete brush;
+    return TRUE;
+}
+
+COLORREF BrushColor(HBRUSH brush)
+{
+    std::lock_guard<std::mutex> lock(g_brushMutex);
+    if (!brush || LiveBrushes().count(brush) == 0)
+        return CLR_INVALID;
+    return brush->color;
+}
+
+int LiveBrushCount()
+{
+    std::lock_guard<std::mutex> lock(g_brushMutex);
+    return static_cast<int>(LiveBrushes().size());
+}
+
+CGdiObject::~CGdiObject()
+{
+    DeleteObject();
+}
+
+BOOL CGdiObject::Attach(HGDIOBJ object)
+{
+    if (!object || m_hObject)
+        return FALSE;
+    m_hObject = object;
+    return TRUE;
+}
+
+HGDIOBJ CGdiObject::Detach()
+{
+    HGDIOBJ object = m_hObject;
+    m_hObject = nullptr;
+    return object;
+}
+
+BOOL CGdiObject::DeleteObject()
+{
+    if (!m_hObject)
+        return FALSE;
+    return ::DeleteObject(Detach());
+}
+
+BOOL CBrush::CreateSolidBrush(COLORREF color)
+{
+    return Attach(::CreateSolidBrush(color));
+}
