@@ -1,0 +1,69 @@
+// However the puzzle dialog is ended, the application's start-up returns FALSE and the program
+// ends; nothing is shown on the way out.
+
+#include "app/puzzle_app.h"
+#include "platform/framework.h"
+#include "program_driver.h"
+#include "res/resource.h"
+#include "ui/process_objects.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Ending {
+    const char* how;
+    std::function<void(CWnd& dlg)> end;
+};
+
+const Ending kEndings[] = {
+    {"Enter in a cell",
+     [](CWnd&) {
+         ClickWindow(g_cells[40].m_hWnd);
+         PressKey(Qt::Key_Return);
+     }},
+    {"Escape", [](CWnd&) { PressKey(Qt::Key_Escape); }},
+    {"the window manager's close request", [](CWnd& dlg) { WidgetOf(dlg)->close(); }},
+    {"the Exit button", [](CWnd& dlg) { ClickButton(dlg, IDC_EXIT); }},
+};
+
+TEST(ProgramEnd, EachWayOfEndingTheDialogEndsTheStartUpWithoutAMessage)
+{
+    for (const Ending& ending : kEndings) {
+        ResetProgramState();
+        bool ran = false;
+        bool boxSeen = false;
+        HWND window = nullptr;
+        WhenLoopRuns([&] {
+            CWnd* dlg = AfxGetApp()->m_pMainWnd;
+            ASSERT_NE(dlg, nullptr) << "the dialog is not the main window";
+            window = dlg->m_hWnd;
+            ASSERT_TRUE(::IsWindow(window));
+            ran = true;
+            WhenLoopRuns([&] { boxSeen = OpenModalBox(window) != nullptr; });
+            ending.end(*dlg);
+        });
+        EXPECT_EQ(AfxGetApp()->InitInstance(), FALSE) << ending.how;
+        EXPECT_TRUE(ran) << ending.how;
+        EXPECT_FALSE(boxSeen) << ending.how;
+        EXPECT_FALSE(::IsWindow(window)) << ending.how;
+        for (const CCellEdit& cell : g_cells) {
+            EXPECT_FALSE(::IsWindow(cell.m_hWnd)) << ending.how;
+            // The cells outlive their windows and keep their brushes until the process ends.
+            EXPECT_NE(cell.m_brBack.GetSafeHandle(), nullptr) << ending.how;
+        }
+        AfxGetApp()->m_pMainWnd = nullptr;
+    }
+}
+
+TEST(ProgramEnd, ApplicationHasNoNameOfItsOwnAndIsTheOneRegistered)
+{
+    EXPECT_NE(dynamic_cast<CPuzzleApp*>(AfxGetApp()), nullptr);
+}
+
+} // namespace
