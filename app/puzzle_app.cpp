@@ -7,6 +7,10 @@ BEGIN_MESSAGE_MAP(CPuzzleApp, CWinApp)
     ON_COMMAND(ID_HELP, CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
+CPuzzleApp::CPuzzleApp() : CWinApp(NULL)
+{
+}
+
 CPuzzleApp::~CPuzzleApp()
 {
 }

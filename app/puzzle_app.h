@@ -7,7 +7,7 @@
 class CPuzzleApp : public CWinApp {
 public:
     // No name of its own: the framework names the application after the executable.
-    CPuzzleApp() : CWinApp(NULL) {}
+    CPuzzleApp();
     ~CPuzzleApp() override;
 
     BOOL InitInstance() override;

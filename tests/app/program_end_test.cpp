@@ -8,6 +8,7 @@
 #include "ui/process_objects.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -61,9 +62,11 @@ TEST(ProgramEnd, EachWayOfEndingTheDialogEndsTheStartUpWithoutAMessage)
     }
 }
 
-TEST(ProgramEnd, ApplicationHasNoNameOfItsOwnAndIsTheOneRegistered)
+TEST(ProgramEnd, ApplicationWithoutANameOfItsOwnIsNamedAfterTheExecutable)
 {
-    EXPECT_NE(dynamic_cast<CPuzzleApp*>(AfxGetApp()), nullptr);
+    ASSERT_NE(dynamic_cast<CPuzzleApp*>(AfxGetApp()), nullptr);
+    const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    EXPECT_EQ(QString::fromUtf8(AfxGetApp()->m_pszAppName), exeName);
 }
 
 } // namespace
