@@ -18,12 +18,17 @@ public:
             return 0;
         return m_bytes.data[m_pos++];
     }
-    WORD Word()
+    WORD PeekWord()
     {
         if (!Need(2))
             return 0;
-        const WORD v = WORD(m_bytes.data[m_pos] | (m_bytes.data[m_pos + 1] << 8));
-        m_pos += 2;
+        return WORD(m_bytes.data[m_pos] | (m_bytes.data[m_pos + 1] << 8));
+    }
+    WORD Word()
+    {
+        const WORD v = PeekWord();
+        if (m_ok)
+            m_pos += 2;
         return v;
     }
     DWORD Dword()
@@ -47,13 +52,11 @@ public:
     SzOrOrd NameOrOrdinal()
     {
         SzOrOrd field;
-        if (!Need(2))
-            return field;
-        const WORD first = WORD(m_bytes.data[m_pos] | (m_bytes.data[m_pos + 1] << 8));
+        const WORD first = PeekWord();
         if (first == 0x0000) {
-            m_pos += 2;
+            Word();
         } else if (first == 0xFFFF) {
-            m_pos += 2;
+            Word();
             field.isOrdinal = true;
             field.ordinal = Word();
         } else {

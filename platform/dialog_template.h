@@ -44,5 +44,10 @@ struct DialogTemplate {
     std::vector<DialogItemTemplate> items;
 };
 
-// False on bytes that are not a well-formed template.
+// Decodes either form; the form is told apart by the extended signature (version 1, 0xFFFF).
+// Texts come back as UTF-8, positions and sizes in dialog units. Fields the classic form does
+// not have (version, signature, help ids, weight, italic, charset) stay 0; without DS_SETFONT
+// the font fields stay 0 and empty. `creationData` holds the bytes after an item's count word.
+// False, with `out` untouched, on bytes that are not a well-formed template (including any
+// truncation).
 bool ParseDialogTemplate(ResourceData bytes, DialogTemplate& out);

@@ -32,3 +32,6 @@ HWND SetFocus(HWND hwnd);
 int GetWindowText(HWND hwnd, LPTSTR buffer, int size);
 int GetWindowTextLength(HWND hwnd);
 BOOL SetWindowText(HWND hwnd, LPCTSTR text);
+
+// Ends the application's message processing (and every modal run in progress).
+void PostQuitMessage(int exitCode);

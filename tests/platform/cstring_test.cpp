@@ -7,6 +7,14 @@ namespace {
 // "输入数据不合法!" in code page 936, as the program holds it.
 const char kInvalidInput936[] = "\xCA\xE4\xC8\xEB\xCA\xFD\xBE\xDD\xB2\xBB\xBA\xCF\xB7\xA8!";
 
+// Converted during static initialisation, before main() and before any toolkit object.
+const std::string g_convertedBeforeMain = Cp936ToUtf8(kInvalidInput936);
+
+TEST(Cp936, ConversionWorksDuringStaticInitialisation)
+{
+    EXPECT_EQ(g_convertedBeforeMain, "输入数据不合法!");
+}
+
 TEST(Cp936, ChineseTextRoundTrips)
 {
     EXPECT_EQ(Cp936ToUtf8(kInvalidInput936), "输入数据不合法!");

@@ -48,28 +48,56 @@ struct ExpectedItem {
     short x, y, cx, cy;
 };
 
-void ExpectItems(const DialogTemplate& t, const std::vector<ExpectedItem>& expected)
+struct ExpectedDialog {
+    unsigned id;
+    bool extended;
+    DWORD exStyle, style;
+    short x, y, cx, cy;
+    const char* title;
+    WORD pointSize, weight;
+    BYTE italic, charset; // both 0 in a classic template, which has no such fields
+    std::vector<ExpectedItem> items;
+};
+
+void ExpectDialog(const ExpectedDialog& e)
 {
-    ASSERT_EQ(t.items.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
+    DialogTemplate t;
+    ASSERT_TRUE(ParseDialogTemplate(FindResourceData(RT_DIALOG, e.id), t));
+    EXPECT_EQ(t.extended, e.extended);
+    EXPECT_EQ(t.version, e.extended ? 1 : 0);
+    EXPECT_EQ(t.signature, e.extended ? 0xFFFF : 0);
+    EXPECT_EQ(t.helpId, 0u);
+    EXPECT_EQ(t.exStyle, e.exStyle);
+    EXPECT_EQ(t.style, e.style);
+    EXPECT_EQ(std::make_tuple(t.x, t.y, t.cx, t.cy), std::make_tuple(e.x, e.y, e.cx, e.cy));
+    EXPECT_FALSE(t.menu.isOrdinal);
+    EXPECT_TRUE(t.menu.text.empty()) << "no menu";
+    EXPECT_FALSE(t.windowClass.isOrdinal);
+    EXPECT_TRUE(t.windowClass.text.empty()) << "the default dialog class";
+    EXPECT_EQ(t.title, e.title);
+    EXPECT_EQ(t.pointSize, e.pointSize);
+    EXPECT_EQ(t.weight, e.weight);
+    EXPECT_EQ(t.italic, e.italic);
+    EXPECT_EQ(t.charset, e.charset);
+    EXPECT_EQ(t.typeface, "宋体");
+
+    ASSERT_EQ(t.items.size(), e.items.size());
+    for (std::size_t i = 0; i < e.items.size(); ++i) {
         SCOPED_TRACE("control " + std::to_string(i + 1));
         const DialogItemTemplate& item = t.items[i];
-        const ExpectedItem& e = expected[i];
-        EXPECT_EQ(item.id, e.id);
+        const ExpectedItem& ei = e.items[i];
+        EXPECT_EQ(item.id, ei.id);
         EXPECT_TRUE(item.windowClass.isOrdinal);
-        EXPECT_EQ(item.windowClass.ordinal, e.classOrdinal);
-        EXPECT_EQ(item.title.isOrdinal, e.text == nullptr);
-        if (e.text)
-            EXPECT_EQ(item.title.text, e.text);
+        EXPECT_EQ(item.windowClass.ordinal, ei.classOrdinal);
+        EXPECT_EQ(item.title.isOrdinal, ei.text == nullptr);
+        if (ei.text)
+            EXPECT_EQ(item.title.text, ei.text);
         else
-            EXPECT_EQ(item.title.ordinal, e.titleOrdinal);
-        EXPECT_EQ(item.style, e.style);
+            EXPECT_EQ(item.title.ordinal, ei.titleOrdinal);
+        EXPECT_EQ(item.style, ei.style);
         EXPECT_EQ(item.exStyle, 0u);
         EXPECT_EQ(item.helpId, 0u);
-        EXPECT_EQ(item.x, e.x);
-        EXPECT_EQ(item.y, e.y);
-        EXPECT_EQ(item.cx, e.cx);
-        EXPECT_EQ(item.cy, e.cy);
+        EXPECT_EQ(std::make_tuple(item.x, item.y, item.cx, item.cy), std::make_tuple(ei.x, ei.y, ei.cx, ei.cy));
         EXPECT_TRUE(item.creationData.empty());
     }
 }
@@ -78,26 +106,7 @@ constexpr WORD kButton = 0x80, kStatic = 0x82;
 
 TEST(ResourceTemplates, PuzzleDialogIsTheExtendedTemplateWithEveryValue)
 {
-    DialogTemplate t;
-    ASSERT_TRUE(ParseDialogTemplate(FindResourceData(RT_DIALOG, IDD_PUZZLE), t));
-    EXPECT_TRUE(t.extended);
-    EXPECT_EQ(t.version, 1);
-    EXPECT_EQ(t.signature, 0xFFFF);
-    EXPECT_EQ(t.helpId, 0u);
-    EXPECT_EQ(t.exStyle, 0x00040000u);
-    EXPECT_EQ(t.style, 0x90CB00C0u);
-    EXPECT_EQ(std::make_tuple(t.x, t.y, t.cx, t.cy), std::make_tuple(0, 0, 207, 193));
-    EXPECT_FALSE(t.menu.isOrdinal);
-    EXPECT_TRUE(t.menu.text.empty());
-    EXPECT_FALSE(t.windowClass.isOrdinal);
-    EXPECT_TRUE(t.windowClass.text.empty());
-    EXPECT_EQ(t.title, "Nuvrel v1.0");
-    EXPECT_EQ(t.pointSize, 9);
-    EXPECT_EQ(t.weight, 0);
-    EXPECT_EQ(t.italic, 0);
-    EXPECT_EQ(t.charset, 1);
-    EXPECT_EQ(t.typeface, "宋体");
-    ExpectItems(t, {
+    ExpectDialog({IDD_PUZZLE, true, 0x00040000, 0x90CB00C0, 0, 0, 207, 193, "Nuvrel v1.0", 9, 0, 0, 1, {
         {IDC_SOLVE, kButton, "求解", 0, 0x50010000, 163, 4, 34, 22},
         {IDC_RESTORE, kButton, "还原", 0, 0x50010000, 163, 36, 34, 22},
         {IDC_CLEAR, kButton, "清空", 0, 0x50010000, 163, 100, 34, 22},
@@ -105,31 +114,18 @@ TEST(ResourceTemplates, PuzzleDialogIsTheExtendedTemplateWithEveryValue)
         {-1, kStatic, "数独工作室 求解组\n\n作者：Nuvrel 开发组", 0, 0x50020000, 7, 162, 134, 24},
         {-1, kStatic, "2026年12月22日", 0, 0x50020000, 147, 178, 53, 8},
         {IDC_SAVE, kButton, "保存", 0, 0x50010000, 163, 68, 34, 22},
-    });
+    }});
 }
 
 TEST(ResourceTemplates, AboutBoxIsTheClassicTemplateWithEveryValue)
 {
-    DialogTemplate t;
-    ASSERT_TRUE(ParseDialogTemplate(FindResourceData(RT_DIALOG, IDD_ABOUT), t));
-    EXPECT_FALSE(t.extended);
-    EXPECT_EQ(t.exStyle, 0u);
-    EXPECT_EQ(t.style, 0x80C800C0u);
-    EXPECT_EQ(std::make_tuple(t.x, t.y, t.cx, t.cy), std::make_tuple(0, 0, 235, 55));
-    EXPECT_FALSE(t.menu.isOrdinal);
-    EXPECT_TRUE(t.menu.text.empty());
-    EXPECT_FALSE(t.windowClass.isOrdinal);
-    EXPECT_TRUE(t.windowClass.text.empty());
-    EXPECT_EQ(t.title, "关于 Nuvrel");
-    EXPECT_EQ(t.pointSize, 9);
-    EXPECT_EQ(t.typeface, "宋体");
-    ExpectItems(t, {
+    ExpectDialog({IDD_ABOUT, false, 0, 0x80C800C0, 0, 0, 235, 55, "关于 Nuvrel", 9, 0, 0, 0, {
         {-1, kStatic, nullptr, IDI_APP, 0x50000003, 11, 17, 20, 20},
         {-1, kStatic, "Nuvrel 1.0 版", 0, 0x50020080, 40, 10, 119, 8},
         {-1, kStatic, "版权所有 (C) 2026 Nuvrel 开发组", 0, 0x50020000, 40, 25, 119, 8},
         {1, kButton, "确定", 0, 0x50030001, 178, 7, 50, 14},
         {-1, kStatic, "https://nuvrel.example.org", 0, 0x50020000, 40, 38, 119, 8},
-    });
+    }});
 }
 
 TEST(ResourceStrings, OnlyTheMenuTextIsInTheTable)

@@ -76,6 +76,15 @@ protected:
         ASSERT_TRUE(ReadNode(data.data, 0, data.size, m_root, next));
         EXPECT_EQ(next, data.size);
     }
+    // The one child of the root's `index`-th child, which must carry `key`.
+    const VersionNode* SectionTable(std::size_t index, const char* key) const
+    {
+        if (m_root.children.size() != 2 || m_root.children[index].key != key ||
+            m_root.children[index].children.size() != 1)
+            return nullptr;
+        return &m_root.children[index].children[0];
+    }
+
     VersionNode m_root;
 };
 
@@ -96,11 +105,9 @@ TEST_F(VersionBlock, FixedPartHoldsVersion1001AndTheAppFlags)
 
 TEST_F(VersionBlock, StringTableHoldsTheTwelveValuesInOrder)
 {
-    ASSERT_EQ(m_root.children.size(), 2u);
-    const VersionNode& stringInfo = m_root.children[0];
-    EXPECT_EQ(stringInfo.key, "StringFileInfo");
-    ASSERT_EQ(stringInfo.children.size(), 1u);
-    const VersionNode& table = stringInfo.children[0];
+    const VersionNode* strings = SectionTable(0, "StringFileInfo");
+    ASSERT_NE(strings, nullptr);
+    const VersionNode& table = *strings;
     EXPECT_EQ(table.key, "080404b0");
 
     const std::pair<const char*, const char*> expected[] = {
@@ -127,11 +134,9 @@ TEST_F(VersionBlock, StringTableHoldsTheTwelveValuesInOrder)
 
 TEST_F(VersionBlock, TranslationIsChineseUnicode)
 {
-    ASSERT_EQ(m_root.children.size(), 2u);
-    const VersionNode& varInfo = m_root.children[1];
-    EXPECT_EQ(varInfo.key, "VarFileInfo");
-    ASSERT_EQ(varInfo.children.size(), 1u);
-    const VersionNode& translation = varInfo.children[0];
+    const VersionNode* var = SectionTable(1, "VarFileInfo");
+    ASSERT_NE(var, nullptr);
+    const VersionNode& translation = *var;
     EXPECT_EQ(translation.key, "Translation");
     EXPECT_EQ(translation.type, 0);
     ASSERT_EQ(translation.value.size(), 4u);

@@ -1,0 +1,87 @@
+// The push button: a click notifies the parent with BN_CLICKED. It never becomes the toolkit's
+// default or auto-default button: what Enter does in a dialog is the dialog manager's decision.
+
+#include "platform/button.h"
+
+#include "platform/controls_p.h"
+#include "platform/layer_widget_p.h"
+#include "platform/message_dispatch_p.h"
+#include "platform/widget_disposal_p.h"
+#include "platform/window_api.h"
+#include "platform/window_text_p.h"
+
+#include <QPushButton>
+
+namespace {
+
+using ButtonWidget = LayerWidgetOf<QPushButton>;
+
+ButtonWidget* ButtonOf(HWND hwnd)
+{
+    return dynamic_cast<ButtonWidget*>(WidgetOf(hwnd));
+}
+
+} // namespace
+
+void NotifyParent(HWND control, WORD code)
+{
+    HWND parent = ParentOf(control);
+    if (parent)
+        SendMessage(parent, WM_COMMAND, MAKEWPARAM(WORD(GetDlgCtrlID(control)), code),
+                    reinterpret_cast<LPARAM>(control));
+}
+
+QWidget* CreateButtonWidget(HWND hwnd, const WindowCreation& creation, QWidget* parent)
+{
+    auto* button = new ButtonWidget(parent);
+    button->hwnd = hwnd;
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setText(QString::fromStdString(creation.textUtf8));
+    if (creation.font)
+        button->setFont(*creation.font);
+    QObject::connect(button, &QPushButton::clicked, button, [button] {
+        if (!IsWindow(button->hwnd))
+            return;
+        WidgetDispatchScope scope(button);
+        NotifyParent(button->hwnd, BN_CLICKED);
+    });
+    return button;
+}
+
+LRESULT ButtonDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, QEvent* event)
+{
+    ButtonWidget* button = ButtonOf(hwnd);
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        // Space pushes the button and releases it with a click.
+        if (button && event)
+            button->ToolkitHandling(event);
+        return 0;
+    case BM_CLICK:
+        if (button)
+            button->click();
+        return 0;
+    case BM_SETSTYLE:
+        if (WindowRecord* record = LiveRecord(hwnd))
+            record->style = (record->style & ~BS_TYPEMASK) | (DWORD(wParam) & BS_TYPEMASK);
+        return 0;
+    case WM_SETTEXT:
+        if (button)
+            button->setText(TextFromParam(lParam));
+        return TRUE;
+    case WM_GETTEXT:
+        return button ? CopyTextToParam(button->text(), wParam, lParam) : 0;
+    case WM_GETTEXTLENGTH:
+        return button ? TextLengthOf(button->text()) : 0;
+    default:
+        return PlainDefaultProc(hwnd, message, wParam, lParam, event);
+    }
+}
+
+BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    return CWnd::Create("BUTTON", caption, style, rect, parent, id);
+}

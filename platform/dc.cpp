@@ -1,0 +1,170 @@
+#include "platform/dc.h"
+
+#include "platform/dc_record_p.h"
+#include "platform/icon_record_p.h"
+#include "platform/window.h"
+#include "platform/window_lifetime_p.h"
+
+#include <QWidget>
+
+#include <unordered_set>
+
+namespace {
+
+std::unordered_set<DcRecord*>& LiveDcs()
+{
+    static std::unordered_set<DcRecord*> live;
+    return live;
+}
+
+} // namespace
+
+DcRecord::DcRecord(QWidget* widget, QPainter* painter)
+    : widget(widget), painter(painter), textColor(GetSysColor(COLOR_WINDOWTEXT)),
+      bkColor(GetSysColor(COLOR_WINDOW))
+{
+    LiveDcs().insert(this);
+}
+
+DcRecord::~DcRecord()
+{
+    LiveDcs().erase(this);
+    if (wrapper)
+        wrapper->m_hDC = nullptr;
+    if (owner)
+        owner->m_hDC = nullptr;
+}
+
+DcRecord* LiveDc(HDC hdc)
+{
+    auto* record = reinterpret_cast<DcRecord*>(hdc);
+    return record && LiveDcs().count(record) ? record : nullptr;
+}
+
+CDC::~CDC() = default;
+
+CDC* CDC::FromHandle(HDC hdc)
+{
+    DcRecord* record = LiveDc(hdc);
+    if (!record)
+        return nullptr;
+    if (record->owner)
+        return record->owner;
+    if (!record->wrapper) {
+        record->wrapper = std::make_unique<CDC>();
+        record->wrapper->m_hDC = hdc;
+    }
+    return record->wrapper.get();
+}
+
+COLORREF CDC::SetTextColor(COLORREF color) { return ::SetTextColor(m_hDC, color); }
+COLORREF CDC::GetTextColor() const { return ::GetTextColor(m_hDC); }
+COLORREF CDC::SetBkColor(COLORREF color) { return ::SetBkColor(m_hDC, color); }
+COLORREF CDC::GetBkColor() const { return ::GetBkColor(m_hDC); }
+BOOL CDC::DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
+BOOL CDC::DrawIcon(POINT point, HICON icon) { return ::DrawIcon(m_hDC, point.x, point.y, icon); }
+
+void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
+{
+    DcRecord* record = LiveDc(m_hDC);
+    if (record && record->painter && rect)
+        record->painter->fillRect(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)),
+                                  ToQColor(color));
+}
+
+int CDC::FillRect(LPCRECT rect, CBrush* brush)
+{
+    return ::FillRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr);
+}
+
+CPaintDC::CPaintDC(CWnd* window)
+{
+    m_hWnd = window ? window->m_hWnd : nullptr;
+    m_hDC = BeginPaint(m_hWnd, &m_ps);
+    if (DcRecord* record = LiveDc(m_hDC))
+        record->owner = this;
+}
+
+CPaintDC::~CPaintDC()
+{
+    EndPaint(m_hWnd, &m_ps);
+}
+
+// Valid while the window paints (inside WM_PAINT): the painter then draws on its widget.
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
+{
+    QWidget* widget = WidgetOf(hwnd);
+    if (!widget || !paint)
+        return nullptr;
+    auto* record = new DcRecord(widget, nullptr);
+    record->ownPainter = std::make_unique<QPainter>();
+    if (widget->testAttribute(Qt::WA_WState_InPaintEvent))
+        record->ownPainter->begin(widget);
+    if (record->ownPainter->isActive())
+        record->painter = record->ownPainter.get();
+    paint->hdc = record->handle();
+    paint->fErase = TRUE;
+    paint->rcPaint = RECT{0, 0, widget->width(), widget->height()};
+    return paint->hdc;
+}
+
+BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
+{
+    DcRecord* record = paint ? LiveDc(paint->hdc) : nullptr;
+    if (!record)
+        return FALSE;
+    delete record;
+    return TRUE;
+}
+
+COLORREF SetTextColor(HDC hdc, COLORREF color)
+{
+    DcRecord* record = LiveDc(hdc);
+    if (!record)
+        return 0xFFFFFFFF;
+    COLORREF previous = record->textColor;
+    record->textColor = color;
+    return previous;
+}
+
+COLORREF SetBkColor(HDC hdc, COLORREF color)
+{
+    DcRecord* record = LiveDc(hdc);
+    if (!record)
+        return 0xFFFFFFFF;
+    COLORREF previous = record->bkColor;
+    record->bkColor = color;
+    return previous;
+}
+
+COLORREF GetTextColor(HDC hdc)
+{
+    DcRecord* record = LiveDc(hdc);
+    return record ? record->textColor : 0xFFFFFFFF;
+}
+
+COLORREF GetBkColor(HDC hdc)
+{
+    DcRecord* record = LiveDc(hdc);
+    return record ? record->bkColor : 0xFFFFFFFF;
+}
+
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
+{
+    DcRecord* record = LiveDc(hdc);
+    if (!record || !record->painter || !rect || !brush)
+        return 0;
+    record->painter->fillRect(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)),
+                              ToQColor(BrushColor(brush)));
+    return 1;
+}
+
+BOOL DrawIcon(HDC hdc, int x, int y, HICON icon)
+{
+    DcRecord* record = LiveDc(hdc);
+    IconRecord* image = LiveIcon(icon);
+    if (!record || !record->painter || !image)
+        return FALSE;
+    record->painter->drawPixmap(x, y, image->pixmap);
+    return TRUE;
+}

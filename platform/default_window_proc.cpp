@@ -1,0 +1,174 @@
+// The default processing every window shares (what the platform's DefWindowProc does for the
+// messages the program relies on); the controls and dialogs add their own on top.
+
+#include "platform/dc_record_p.h"
+#include "platform/icon_record_p.h"
+#include "platform/layer_widget_p.h"
+#include "platform/menu_record_p.h"
+#include "platform/message_dispatch_p.h"
+#include "platform/messages.h"
+#include "platform/styles.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_api.h"
+#include "platform/window_lifetime_p.h"
+#include "platform/window_text_p.h"
+
+#include <QIcon>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+void ToolkitHandling(HWND hwnd, QEvent* event)
+{
+    if (!event)
+        return;
+    if (LayerWidget* widget = AsLayerWidget(WidgetOf(hwnd)))
+        widget->ToolkitHandling(event);
+}
+
+LRESULT SystemCommand(HWND hwnd, UINT command, LPARAM lParam)
+{
+    QWidget* widget = WidgetOf(hwnd);
+    WindowRecord* record = LiveRecord(hwnd);
+    switch (command) {
+    case SC_CLOSE:
+        SendMessage(hwnd, WM_CLOSE, 0, 0);
+        break;
+    case SC_MINIMIZE:
+        ShowWindow(hwnd, SW_MINIMIZE);
+        break;
+    case SC_MAXIMIZE:
+        ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+        break;
+    case SC_RESTORE:
+        ShowWindow(hwnd, SW_RESTORE);
+        break;
+    case SC_MOVE:
+        if (widget && widget->windowHandle())
+            widget->windowHandle()->startSystemMove();
+        break;
+    case SC_SIZE:
+        if (widget && widget->windowHandle() && record && (record->style & WS_THICKFRAME))
+            widget->windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+        break;
+    case SC_KEYMENU:
+        // Alt+Space: the window menu, below the top-left corner of the client area.
+        if (lParam == ' ' && widget) {
+            QPoint at = widget->mapToGlobal(QPoint(0, 0));
+            TrackWindowMenu(hwnd, at.x(), at.y(), false);
+        }
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// The platform's rule for control colours: the parent first offers the request back to the
+// control (reflection); when the control supplies no brush, the standard colours apply.
+LRESULT ControlColour(HWND hwnd, UINT message, WPARAM hdc, LPARAM control)
+{
+    const UINT type = message - WM_CTLCOLOREDIT + CTLCOLOR_EDIT;
+    HWND child = reinterpret_cast<HWND>(control);
+    if (child != hwnd && LiveRecord(child)) {
+        if (LRESULT brush = SendMessage(child, WM_REFLECT_BASE + WM_CTLCOLOR, hdc, LPARAM(type)))
+            return brush;
+    }
+    SetTextColor(reinterpret_cast<HDC>(hdc), GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(reinterpret_cast<HDC>(hdc), GetSysColor(COLOR_WINDOW));
+    return 0;
+}
+
+void EraseBackground(HWND hwnd, WPARAM hdc)
+{
+    DcRecord* dc = LiveDc(reinterpret_cast<HDC>(hdc));
+    QWidget* widget = WidgetOf(hwnd);
+    if (dc && dc->painter && widget)
+        dc->painter->fillRect(widget->rect(), widget->palette().color(widget->backgroundRole()));
+}
+
+LRESULT SetIcon(HWND hwnd, WPARAM which, LPARAM icon)
+{
+    WindowRecord* record = LiveRecord(hwnd);
+    QWidget* widget = WidgetOf(hwnd);
+    if (!record || !widget)
+        return 0;
+    HICON& slot = which == ICON_BIG ? record->bigIcon : record->smallIcon;
+    HICON previous = slot;
+    slot = reinterpret_cast<HICON>(icon);
+    QIcon windowIcon;
+    for (HICON h : {record->bigIcon, record->smallIcon})
+        if (IconRecord* image = LiveIcon(h))
+            windowIcon.addPixmap(image->pixmap);
+    widget->setWindowIcon(windowIcon);
+    return reinterpret_cast<LRESULT>(previous);
+}
+
+} // namespace
+
+LRESULT PlainDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, QEvent* event)
+{
+    WindowRecord* record = LiveRecord(hwnd);
+    if (!record)
+        return 0;
+    switch (message) {
+    case WM_PAINT:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+        ToolkitHandling(hwnd, event);
+        return 0;
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F4 && (HIWORD(WPARAM(lParam)) & KF_ALTDOWN))
+            SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+        return 0;
+    case WM_SYSCHAR:
+        if (wParam == ' ')
+            SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        return 0;
+    case WM_SYSCOMMAND:
+        return SystemCommand(hwnd, UINT(wParam & 0xFFF0), lParam);
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_CONTEXTMENU:
+        if (record->parent)
+            SendMessage(record->parent, WM_CONTEXTMENU, wParam, lParam);
+        return 0;
+    case WM_SETTEXT:
+        if (record->parent)
+            record->textUtf8 = TextFromParam(lParam).toStdString();
+        else if (QWidget* widget = WidgetOf(hwnd))
+            widget->setWindowTitle(TextFromParam(lParam));
+        return TRUE;
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH: {
+        QString text = record->parent ? QString::fromStdString(record->textUtf8)
+                                      : (WidgetOf(hwnd) ? WidgetOf(hwnd)->windowTitle() : QString());
+        return message == WM_GETTEXT ? CopyTextToParam(text, wParam, lParam) : TextLengthOf(text);
+    }
+    case WM_SETICON:
+        return SetIcon(hwnd, wParam, lParam);
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        return ControlColour(hwnd, message, wParam, lParam);
+    case WM_ERASEBKGND:
+    case WM_ICONERASEBKGND:
+        EraseBackground(hwnd, wParam);
+        return TRUE;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,257 @@
+#include "platform/window.h"
+
+#include "platform/data_exchange.h"
+#include "platform/dc.h"
+#include "platform/menu.h"
+#include "platform/win_app.h"
+#include "platform/window_api.h"
+#include "platform/window_lifetime_p.h"
+
+#include <QString>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+WindowKind KindOfClass(LPCTSTR className)
+{
+    if (!className || IS_INTRESOURCE(className))
+        return WindowKind::Plain;
+    const QString name = QString::fromLatin1(className);
+    if (name.compare("EDIT", Qt::CaseInsensitive) == 0)
+        return WindowKind::Edit;
+    if (name.compare("BUTTON", Qt::CaseInsensitive) == 0)
+        return WindowKind::Button;
+    if (name.compare("STATIC", Qt::CaseInsensitive) == 0)
+        return WindowKind::Static;
+    return WindowKind::Plain;
+}
+
+} // namespace
+
+CWnd::~CWnd()
+{
+    if (m_hWnd && ::IsWindow(m_hWnd))
+        ::DestroyWindow(m_hWnd);
+    m_hWnd = nullptr;
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
+}
+
+CWnd* CWnd::FromHandle(HWND hwnd)
+{
+    WindowRecord* record = LiveRecord(hwnd);
+    return record ? record->wnd : nullptr;
+}
+
+BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                  UINT id)
+{
+    return CreateEx(0, className, windowName, style, rect, parent, id);
+}
+
+// A child's rectangle is in its parent's client pixels. For a top-level window the layer takes
+// the rectangle as its client area on the screen (the window manager adds the frame).
+BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
+                    CWnd* parent, UINT id)
+{
+    if (m_hWnd)
+        return FALSE;
+    WindowCreation creation;
+    creation.kind = KindOfClass(className);
+    creation.style = style;
+    creation.exStyle = exStyle;
+    creation.rect = QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    HWND parentHwnd = parent ? parent->m_hWnd : nullptr;
+    if (style & WS_CHILD)
+        creation.parent = parentHwnd;
+    else
+        creation.owner = parentHwnd;
+    creation.id = (style & WS_CHILD) ? int(id) : 0;
+    creation.textUtf8 = windowName ? Cp936ToUtf8(windowName) : std::string();
+    creation.wnd = this;
+    if ((style & WS_CHILD) && !creation.parent)
+        return FALSE;
+    return CreateLayerWindow(std::move(creation)) != nullptr;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::SendMessage(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::PostMessage(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::Default()
+{
+    WindowRecord* record = LiveRecord(m_hWnd);
+    if (!record || record->messages.empty())
+        return 0;
+    const CurrentMessage current = record->messages.back();
+    return DefWindowProc(current.message, current.wParam, current.lParam);
+}
+
+CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
+
+CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
+
+CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
+
+void CWnd::GetWindowText(CString& text) const
+{
+    const int length = ::GetWindowTextLength(m_hWnd);
+    std::vector<char> buffer(std::size_t(length) + 1, '\0');
+    const int copied = ::GetWindowText(m_hWnd, buffer.data(), length + 1);
+    text = CString(buffer.data(), copied);
+}
+
+int CWnd::GetWindowTextLength() const { return ::GetWindowTextLength(m_hWnd); }
+
+void CWnd::SetWindowText(LPCTSTR text) { ::SetWindowText(m_hWnd, text); }
+
+void CWnd::GetClientRect(LPRECT rect) const
+{
+    if (!::GetClientRect(m_hWnd, rect) && rect)
+        *rect = RECT{0, 0, 0, 0};
+}
+
+void CWnd::GetWindowRect(LPRECT rect) const
+{
+    if (!::GetWindowRect(m_hWnd, rect) && rect)
+        *rect = RECT{0, 0, 0, 0};
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
+{
+    if (QWidget* widget = WidgetOf(m_hWnd)) {
+        widget->move(x, y);
+        if (widget->isWindow() && LiveRecord(m_hWnd)->fixedClientSize.isValid()) {
+            LiveRecord(m_hWnd)->fixedClientSize = QSize(width, height);
+            widget->setFixedSize(width, height);
+        } else {
+            widget->resize(width, height);
+        }
+    }
+}
+
+void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
+{
+    if (rect)
+        MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
+}
+
+DWORD CWnd::GetStyle() const
+{
+    WindowRecord* record = LiveRecord(m_hWnd);
+    return record ? record->style : 0;
+}
+
+DWORD CWnd::GetExStyle() const
+{
+    WindowRecord* record = LiveRecord(m_hWnd);
+    return record ? record->exStyle : 0;
+}
+
+BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
+BOOL CWnd::IsZoomed() const { return ::IsZoomed(m_hWnd); }
+BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
+BOOL CWnd::EnableWindow(BOOL enable) { return ::EnableWindow(m_hWnd, enable); }
+BOOL CWnd::IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+BOOL CWnd::ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
+
+CMenu* CWnd::GetSystemMenu(BOOL revert) const
+{
+    return CMenu::FromHandle(::GetSystemMenu(m_hWnd, revert));
+}
+
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
+{
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+}
+
+HICON CWnd::GetIcon(BOOL bigIcon) const
+{
+    WindowRecord* record = LiveRecord(m_hWnd);
+    if (!record)
+        return nullptr;
+    return bigIcon ? record->bigIcon : record->smallIcon;
+}
+
+void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
+void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
+
+int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
+CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
+
+void CWnd::DoDataExchange(CDataExchange*) {}
+
+BOOL CWnd::UpdateData(BOOL saveAndValidate)
+{
+    CDataExchange exchange(this, saveAndValidate);
+    DoDataExchange(&exchange);
+    return TRUE;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result))
+        result = DefWindowProc(message, wParam, lParam);
+    return result;
+}
+
+// A command that no entry of the window takes (code 0, not from a control) goes on to the
+// application object's map, as the framework routes commands.
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    LRESULT value = 0;
+    if (DispatchToMessageMap(message, wParam, lParam, value)) {
+        if (result)
+            *result = value;
+        return TRUE;
+    }
+    if (message == WM_COMMAND && HIWORD(wParam) == 0 && lParam == 0) {
+        if (CWinApp* app = AfxGetApp(); app && app->OnCmdMsg(LOWORD(wParam), 0)) {
+            if (result)
+                *result = 0;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::DefWindowProc(m_hWnd, message, wParam, lParam);
+}
+
+void CWnd::PostNcDestroy() {}
+
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
+void CWnd::OnPaint() { Default(); }
+void CWnd::OnClose() { Default(); }
+void CWnd::OnDestroy() { Default(); }
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
+HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
+
+namespace afx_detail {
+
+CDC* DcFromHandle(WPARAM hdc) { return CDC::FromHandle(reinterpret_cast<HDC>(hdc)); }
+CWnd* WndFromHandle(WPARAM hwnd) { return CWnd::FromHandle(reinterpret_cast<HWND>(hwnd)); }
+
+} // namespace afx_detail

@@ -1,0 +1,36 @@
+#pragma once
+// Creating and destroying layer windows.
+
+#include "platform/window_record_p.h"
+
+#include <QRect>
+
+#include <memory>
+#include <string>
+
+class QFont;
+
+struct WindowCreation {
+    WindowKind kind = WindowKind::Plain;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    // A child's rectangle in its parent's client pixels; a top-level window's client area,
+    // placed on the screen.
+    QRect rect;
+    HWND parent = nullptr;
+    HWND owner = nullptr;
+    int id = 0;
+    std::string textUtf8;
+    unsigned iconId = 0;             // an SS_ICON static's icon resource
+    const QFont* font = nullptr;     // null: the application's default font
+    CWnd* wnd = nullptr;
+    std::unique_ptr<CWnd> ownedWnd;  // when the layer makes the object itself
+    bool showWhenVisible = true;     // dialogs are shown by the dialog manager after WM_INITDIALOG
+};
+
+// Null when the toolkit is not running or WM_CREATE refuses the window.
+HWND CreateLayerWindow(WindowCreation creation);
+BOOL DestroyLayerWindow(HWND hwnd);
+
+// The widget of a live window; null otherwise.
+QWidget* WidgetOf(HWND hwnd);
