@@ -1,6 +1,7 @@
 // The About item of the puzzle window's menu and the About box it opens.
 
 #include "platform/framework.h"
+#include "platform/window_record_p.h"
 #include "program_driver.h"
 #include "res/resource.h"
 #include "ui/puzzle_dialog.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -20,13 +22,8 @@ struct AboutSeen {
     ModalBoxView view;
     bool ownerDisabled = false;
     bool menuHasAbout = true;
+    HWND window = nullptr;
 };
-
-// The About box has the focus on its only tab stop, the OK button.
-HWND AboutBoxWindow()
-{
-    return ::GetParent(::GetFocus());
-}
 
 bool MenuHasAbout(HMENU menu)
 {
@@ -41,9 +38,11 @@ void WhenAboutOpens(CPuzzleDlg& dlg, AboutSeen& seen, std::function<void(HWND)> 
 {
     WhenLoopRuns([&dlg, &seen, close] {
         QWidget* box = OpenModalBox(dlg.m_hWnd);
+        const HWND about = WindowOfWidget(box);
+        seen.window = about;
+        EXPECT_TRUE(WaitUntilActive(about));
         seen.view = ViewOf(box);
         seen.ownerDisabled = !dlg.IsWindowEnabled();
-        const HWND about = AboutBoxWindow();
         seen.menuHasAbout = MenuHasAbout(GetSystemMenu(about, FALSE));
         close(about);
     });
@@ -84,7 +83,6 @@ TEST(AboutItem, IsAppendedAfterASeparatorAtTheEndOfTheWindowMenu)
 TEST(AboutItem, ChosenWithTheMouseOpensTheModalAboutBoxWhichOkCloses)
 {
     AboutSeen seen;
-    bool closed = false;
     RunPuzzleDialog([&](CPuzzleDlg& dlg) {
         WhenLoopRuns([&] {
             QMenu* menu = OpenPopupMenu();
@@ -94,43 +92,37 @@ TEST(AboutItem, ChosenWithTheMouseOpensTheModalAboutBoxWhichOkCloses)
                 if (action->text().startsWith(QString::fromUtf8("关于")))
                     about = action;
             ASSERT_NE(about, nullptr);
-            WhenAboutOpens(dlg, seen, [&](HWND box) {
-                ClickBoxButton(WidgetOf(box), kOk);
-                closed = !::IsWindow(box);
-            });
+            WhenAboutOpens(dlg, seen, [](HWND box) { ClickBoxButton(WidgetOf(box), kOk); });
             QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
                               menu->actionGeometry(about).center());
         });
-        // A right click on the dialog's background, left of the credit text and below the grid.
-        QTest::mouseClick(WidgetOf(dlg), Qt::RightButton, Qt::NoModifier, QPoint(150, 236));
-        QTest::qWait(50);
+        // A right click on the dialog's background, below the grid and above the credit text,
+        // given to the window as the window system gives it.
+        QTest::mouseClick(WidgetOf(dlg)->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          QPoint(150, 236));
+        // Back here only when the About box's run has ended.
+        EXPECT_FALSE(::IsWindow(seen.window));
         EXPECT_TRUE(dlg.IsWindowEnabled());
     });
     ExpectAboutBoxSeen(seen);
-    EXPECT_TRUE(closed);
 }
 
 TEST(AboutItem, AccessKeyAInTheMenuOpenedByAltSpaceOpensItAndEnterAndEscapeClose)
 {
     for (Qt::Key closeKey : {Qt::Key_Return, Qt::Key_Escape}) {
         AboutSeen seen;
-        bool closed = false;
         RunPuzzleDialog([&](CPuzzleDlg& dlg) {
             WhenLoopRuns([&] {
                 QMenu* menu = OpenPopupMenu();
                 ASSERT_NE(menu, nullptr) << "Alt+Space opened no window menu";
-                WhenAboutOpens(dlg, seen, [&](HWND box) {
-                    PressKey(closeKey);
-                    closed = !::IsWindow(box);
-                });
+                WhenAboutOpens(dlg, seen, [closeKey](HWND) { PressKey(closeKey); });
                 QTest::keyClick(menu, Qt::Key_A);
             });
             PressKey(Qt::Key_Space, Qt::AltModifier);
-            QTest::qWait(50);
+            EXPECT_FALSE(::IsWindow(seen.window)) << "key " << closeKey;
             EXPECT_TRUE(::IsWindow(dlg.m_hWnd)) << "closing the About box ends only the About box";
         });
         ExpectAboutBoxSeen(seen);
-        EXPECT_TRUE(closed) << "key " << closeKey;
     }
 }
 

@@ -19,12 +19,8 @@
 
 namespace {
 
-// Each logged event: a kind and, for array elements, the element's index.
-struct Event {
-    std::string kind;
-    long index;
-    bool operator==(const Event& other) const { return kind == other.kind && index == other.index; }
-};
+// Each logged event: a kind and, for array elements, the element's index ("cell-destroyed 80").
+using Event = std::string;
 
 const char kScript[] = R"(set pagination off
 set confirm off
@@ -79,23 +75,23 @@ std::vector<Event> ParseEvents(const QByteArray& output)
     for (const QByteArray& line : output.split('\n')) {
         const QList<QByteArray> parts = line.trimmed().split(' ');
         if (parts.size() == 3 && parts[0] == "EVENT")
-            events.push_back({parts[1].toStdString(), parts[2].toLong()});
+            events.push_back(parts[1].toStdString() + " " + parts[2].toStdString());
     }
     return events;
 }
 
 std::vector<Event> ExpectedEvents()
 {
-    std::vector<Event> events{{"app-constructed", -1}};
-    for (long i = 0; i < 81; ++i)
-        events.push_back({"cell-constructed", i});
-    events.push_back({"dialog-initialising", -1});
-    for (long i = 80; i >= 0; --i)
-        events.push_back({"snapshot-destroyed", i});
-    for (long i = 80; i >= 0; --i)
-        events.push_back({"cell-destroyed", i});
-    events.push_back({"app-destroyed", -1});
-    events.push_back({"exited", 0});
+    std::vector<Event> events{"app-constructed -1"};
+    for (int i = 0; i < 81; ++i)
+        events.push_back("cell-constructed " + std::to_string(i));
+    events.push_back("dialog-initialising -1");
+    for (int i = 80; i >= 0; --i)
+        events.push_back("snapshot-destroyed " + std::to_string(i));
+    for (int i = 80; i >= 0; --i)
+        events.push_back("cell-destroyed " + std::to_string(i));
+    events.push_back("app-destroyed -1");
+    events.push_back("exited 0");
     return events;
 }
 
@@ -120,9 +116,7 @@ TEST(ProcessLifetimeObjects, AreBuiltAppThenCellsThenSnapshotAndDestroyedInRever
     const std::vector<Event> expected = ExpectedEvents();
     ASSERT_EQ(events.size(), expected.size()) << output.toStdString();
     for (std::size_t i = 0; i < events.size(); ++i) {
-        ASSERT_EQ(events[i], expected[i])
-            << "event " << i << ": " << events[i].kind << " " << events[i].index << ", expected "
-            << expected[i].kind << " " << expected[i].index;
+        ASSERT_EQ(events[i], expected[i]) << "event " << i;
     }
 }
 

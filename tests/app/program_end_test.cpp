@@ -1,5 +1,5 @@
-// However the puzzle dialog is ended, the application's start-up returns FALSE and the program
-// ends; nothing is shown on the way out.
+// However the puzzle dialog is ended, the framework's entry runs the application's start-up to
+// its end and returns: the program ends, and nothing is shown on the way out.
 
 #include "app/puzzle_app.h"
 #include "platform/framework.h"
@@ -33,7 +33,7 @@ const Ending kEndings[] = {
     {"the Exit button", [](CWnd& dlg) { ClickButton(dlg, IDC_EXIT); }},
 };
 
-TEST(ProgramEnd, EachWayOfEndingTheDialogEndsTheStartUpWithoutAMessage)
+TEST(ProgramEnd, EachWayOfEndingTheDialogEndsTheProgramWithoutAMessage)
 {
     for (const Ending& ending : kEndings) {
         ResetProgramState();
@@ -45,11 +45,13 @@ TEST(ProgramEnd, EachWayOfEndingTheDialogEndsTheStartUpWithoutAMessage)
             ASSERT_NE(dlg, nullptr) << "the dialog is not the main window";
             window = dlg->m_hWnd;
             ASSERT_TRUE(::IsWindow(window));
+            ASSERT_TRUE(WaitUntilActive(window));
             ran = true;
             WhenLoopRuns([&] { boxSeen = OpenModalBox(window) != nullptr; });
             ending.end(*dlg);
         });
-        EXPECT_EQ(AfxGetApp()->InitInstance(), FALSE) << ending.how;
+        char noArguments[] = "";
+        AfxWinMain(AfxGetInstanceHandle(), nullptr, noArguments, SW_SHOWNORMAL);
         EXPECT_TRUE(ran) << ending.how;
         EXPECT_FALSE(boxSeen) << ending.how;
         EXPECT_FALSE(::IsWindow(window)) << ending.how;
@@ -58,15 +60,23 @@ TEST(ProgramEnd, EachWayOfEndingTheDialogEndsTheStartUpWithoutAMessage)
             // The cells outlive their windows and keep their brushes until the process ends.
             EXPECT_NE(cell.m_brBack.GetSafeHandle(), nullptr) << ending.how;
         }
-        AfxGetApp()->m_pMainWnd = nullptr;
+        EXPECT_EQ(AfxGetApp()->m_pMainWnd, nullptr) << ending.how;
+        ForgetApplicationQuit();
     }
 }
 
 TEST(ProgramEnd, ApplicationWithoutANameOfItsOwnIsNamedAfterTheExecutable)
 {
     ASSERT_NE(dynamic_cast<CPuzzleApp*>(AfxGetApp()), nullptr);
-    const QString exeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    EXPECT_EQ(QString::fromUtf8(AfxGetApp()->m_pszAppName), exeName);
+    QString name;
+    WhenLoopRuns([&] {
+        name = QString::fromUtf8(Cp936ToUtf8(AfxGetApp()->m_pszAppName).c_str());
+        AfxGetApp()->m_pMainWnd->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+    char noArguments[] = "";
+    AfxWinMain(AfxGetInstanceHandle(), nullptr, noArguments, SW_SHOWNORMAL);
+    ForgetApplicationQuit();
+    EXPECT_EQ(name, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
 }
 
 } // namespace

@@ -64,22 +64,28 @@ TEST(SolveCommand, GivensAreDrawnOrangeRedAndFoundDigitsBlack)
         EXPECT_EQ(GridText(), kPuzzleSolution);
         EXPECT_EQ(ColourMap(), GivensMap(kPuzzle));
 
-        // The painted digits: count the pixels of each text colour inside a given and a found cell.
+        // The painted digits: inside a given there is orange-red ink and nothing dark; inside
+        // a found digit's cell dark ink and nothing orange-red.
         const QImage image = GrabWindow(dlg.m_hWnd);
         const qreal ratio = image.devicePixelRatio();
-        auto count = [&](int index, QColor colour) {
+        auto count = [&](int index, bool (*ink)(QColor)) {
             const int r = index / 9, c = index % 9;
             int n = 0;
             for (int y = 6 + 25 * r + 2; y < 31 + 25 * r - 2; ++y)
                 for (int x = 6 + 25 * c + 2; x < 31 + 25 * c - 2; ++x)
-                    n += image.pixelColor(int(x * ratio), int(y * ratio)) == colour;
+                    n += ink(image.pixelColor(int(x * ratio), int(y * ratio)));
             return n;
         };
-        const QColor orangeRed(255, 69, 0), black(0, 0, 0);
-        EXPECT_GT(count(0, orangeRed), 0) << "given 5 at (0, 0)";
-        EXPECT_EQ(count(0, black), 0);
-        EXPECT_GT(count(2, black), 0) << "found 4 at (0, 2)";
-        EXPECT_EQ(count(2, orangeRed), 0);
+        auto orangeRed = [](QColor p) { return p.red() > 200 && p.green() < 130 && p.blue() < 80; };
+        auto dark = [](QColor p) { return p.red() < 110 && p.green() < 110 && p.blue() < 110; };
+        for (int given : {0, 1, 4, 9}) {
+            EXPECT_GT(count(given, orangeRed), 0) << "given at " << given;
+            EXPECT_EQ(count(given, dark), 0) << "given at " << given;
+        }
+        for (int found : {2, 3, 5, 78}) {
+            EXPECT_GT(count(found, dark), 0) << "found digit at " << found;
+            EXPECT_EQ(count(found, orangeRed), 0) << "found digit at " << found;
+        }
     });
 }
 
@@ -239,6 +245,10 @@ TEST(SolveCommand, ConflictingEntriesBringTheModalMessageAndTheNextSolveReadsThe
         EXPECT_EQ(ColourMap(), coloursBefore);
         EXPECT_FALSE(dlg.m_bCaptured);
 
+        // Back in the puzzle window (the box leaves it inactive on this platform), the user
+        // corrects the repeated digit.
+        WidgetOf(dlg)->activateWindow();
+        ASSERT_TRUE(WaitUntilActive(dlg.m_hWnd));
         g_cells[4].SetWindowText("");
         TypeIntoCell(4, "7");
         ClickButton(dlg, IDC_SOLVE);

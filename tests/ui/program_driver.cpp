@@ -1,7 +1,7 @@
 #include "program_driver.h"
 
 #include "engine/board.h"
-#include "platform/window_record_p.h"
+#include "platform/message_loop_p.h"
 #include "ui/process_objects.h"
 #include "ui/puzzle_dialog.h"
 
@@ -17,17 +17,6 @@
 
 #include <cstring>
 
-QWidget* WidgetOf(HWND hwnd)
-{
-    WindowRecord* record = LiveRecord(hwnd);
-    return record ? record->widget.data() : nullptr;
-}
-
-QWidget* WidgetOf(const CWnd& wnd)
-{
-    return WidgetOf(wnd.m_hWnd);
-}
-
 void ResetProgramState()
 {
     for (CString& text : g_strSnapshot)
@@ -36,6 +25,15 @@ void ResetProgramState()
     g_bSolved = false;
     for (CCellEdit& cell : g_cells)
         cell.m_crText = GetSysColor(COLOR_WINDOWTEXT);
+}
+
+void ForgetApplicationQuit()
+{
+    ClearQuit();
+    // The toolkit keeps its quit until its application loop runs again; one empty turn of it
+    // clears it.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 INT_PTR RunPuzzleDialog(const std::function<void(CPuzzleDlg&)>& body)
@@ -57,15 +55,31 @@ INT_PTR RunPuzzleDialog(const std::function<void(CPuzzleDlg&)>& body)
     });
     watchdog.start(60000);
 
-    QTimer::singleShot(0, [&] {
+    bool ran = false;
+    QObject runScope; // what is still pending for this run is dropped with it
+    QTimer::singleShot(0, &runScope, [&] {
+        ran = true;
+        // A user acts on the window once it is shown and active; so does the test.
+        EXPECT_TRUE(WaitUntilActive(dlg.m_hWnd));
         body(dlg);
-        if (::IsWindow(dlg.m_hWnd))
-            dlg.EndDialog(IDCANCEL);
+        // Left to the loop: a body that ended the run itself has its window gone by then.
+        QTimer::singleShot(0, &runScope, [&] {
+            if (::IsWindow(dlg.m_hWnd))
+                dlg.EndDialog(IDCANCEL);
+        });
     });
     const INT_PTR result = dlg.DoModal();
     app->m_pMainWnd = nullptr;
+    ForgetApplicationQuit();
+    EXPECT_TRUE(ran) << "the dialog's modal run never ran (DoModal gave " << result << ")";
     EXPECT_FALSE(hung) << "the modal run had to be ended by the watchdog";
     return result;
+}
+
+bool WaitUntilActive(HWND hwnd)
+{
+    QWidget* widget = WidgetOf(hwnd);
+    return widget && QTest::qWaitForWindowActive(widget);
 }
 
 void WhenLoopRuns(std::function<void()> action)

@@ -3,6 +3,7 @@
 // that has the focus, clicks on the real buttons, pixels grabbed from the real window.
 
 #include "platform/framework.h"
+#include "platform/window_lifetime_p.h"
 
 #include <QImage>
 #include <QString>
@@ -14,18 +15,28 @@
 class CPuzzleDlg;
 class QWidget;
 
-// The toolkit widget behind a window handle.
-QWidget* WidgetOf(HWND hwnd);
-QWidget* WidgetOf(const CWnd& wnd);
+// The toolkit widget behind a window (WidgetOf(HWND) is the layer's own).
+inline QWidget* WidgetOf(const CWnd& wnd)
+{
+    return WidgetOf(wnd.m_hWnd);
+}
 
 // Puts the process-lifetime state back to what a fresh process has: empty snapshot, zero board,
 // cells with their initial text colour. Each test runs the dialog anew on the same globals.
 void ResetProgramState();
 
+// The program runs its main window once per process: destroying it posts the quit that ends
+// the application, to the layer and to the toolkit. Tests run it many times in one process, so
+// after each run they take that quit back, as a new process would start without one.
+void ForgetApplicationQuit();
+
 // Runs a CPuzzleDlg modally as the application's main window and calls `body` from inside the
 // modal run. When `body` returns with the dialog still running, the run is ended with Cancel.
 // A watchdog ends a run that hangs (and fails the test). Returns DoModal's result.
 INT_PTR RunPuzzleDialog(const std::function<void(CPuzzleDlg&)>& body);
+
+// Waits until the window is the toolkit's active window (it takes clicks and keys then).
+bool WaitUntilActive(HWND hwnd);
 
 // Calls `action` from the event loop as soon as it runs again: before starting something that
 // runs a nested loop (a message box, a menu, the About box), so that `action` runs inside it.

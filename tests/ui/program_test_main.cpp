@@ -1,5 +1,7 @@
-// The entry of the tests that drive the real program: the toolkit application is created as
-// the program's own entry creates it, with no program arguments, then the tests run inside it.
+// The entry of the tests that drive the real program: the toolkit is started exactly as the
+// program's own entry starts it, then the tests run inside it.
+
+#include "platform/toolkit_setup.h"
 
 #include <QApplication>
 
@@ -11,8 +13,10 @@ int main(int argc, char** argv)
     // The tests drive windows nobody sees; listing them at build time needs no display either.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
-    QApplication application(toolkitArgc, toolkitArgv);
-    return RUN_ALL_TESTS();
+    int code = 0;
+    {
+        std::unique_ptr<QApplication> application = StartToolkit(argv[0]);
+        code = RUN_ALL_TESTS();
+    }
+    return code;
 }
