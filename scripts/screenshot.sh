@@ -72,5 +72,6 @@ done
 key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
 sleep 1
 
+mkdir -p docs
 import -window "$window" -strip png:docs/screenshot.png
 echo "docs/screenshot.png: $(identify -format '%wx%h' docs/screenshot.png), $(stat -c %s docs/screenshot.png) bytes"
