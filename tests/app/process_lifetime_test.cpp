@@ -105,6 +105,9 @@ TEST(ProcessLifetimeObjects, AreBuiltAppThenCellsThenSnapshotAndDestroyedInRever
     QProcess gdb;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // A sanitizer build's leak checker cannot run under a debugger; the other tests run it.
+    const QString asan = env.value("ASAN_OPTIONS");
+    env.insert("ASAN_OPTIONS", asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
     gdb.setProcessEnvironment(env);
     gdb.setProcessChannelMode(QProcess::MergedChannels);
     gdb.start(NUVREL_GDB, {"-batch", "-nx", "-x", script.fileName(), NUVREL_EXECUTABLE});
