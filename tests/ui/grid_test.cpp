@@ -2,12 +2,15 @@
 // and the window's size behaviour.
 
 #include "program_driver.h"
+#include "platform/resources.h"
 #include "res/resource.h"
 #include "ui/grid_layout.h"
 #include "ui/minimised_icon.h"
 #include "ui/process_objects.h"
 #include "ui/puzzle_dialog.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QRect>
 #include <QWidget>
 
@@ -133,6 +136,78 @@ TEST(MinimisedIcon, DragIconIsTheApplicationIcon)
         EXPECT_EQ(reinterpret_cast<HICON>(dlg.SendMessage(WM_QUERYDRAGICON)), dlg.m_hMainIcon);
         EXPECT_EQ(dlg.GetIcon(TRUE), dlg.m_hMainIcon);
         EXPECT_EQ(dlg.GetIcon(FALSE), dlg.m_hMainIcon);
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The window's own painting (its children are not drawn while it is minimised).
+QImage OwnPainting(HWND hwnd)
+{
+    QWidget* widget = WidgetOf(hwnd);
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+// The 32 x 32 images of the application icon.
+std::vector<QImage> StandardSizeIconImages()
+{
+    const std::vector<BYTE> bytes = BuildIconFile(IDI_APP);
+    QByteArray data(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "ICO");
+    std::vector<QImage> images;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        reader.jumpToImage(i);
+        QImage image = reader.read();
+        if (image.size() == QSize(32, 32))
+            images.push_back(image.convertToFormat(QImage::Format_ARGB32));
+    }
+    return images;
+}
+
+bool IconDrawnAt(const QImage& painting, const QImage& icon, int x, int y)
+{
+    for (int iy = 0; iy < 32; ++iy) {
+        for (int ix = 0; ix < 32; ++ix) {
+            const QColor want = icon.pixelColor(ix, iy);
+            if (want.alpha() == 255 && painting.pixelColor(x + ix, y + iy) != want)
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST(MinimisedIcon, MinimisedWindowPaintsTheIconCentredInItsClientArea)
+{
+    RunPuzzleDialog([](CPuzzleDlg& dlg) {
+        const std::vector<QImage> icons = StandardSizeIconImages();
+        ASSERT_FALSE(icons.empty());
+        dlg.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        ASSERT_TRUE(dlg.IsIconic());
+        CRect client;
+        dlg.GetClientRect(&client);
+        const QImage painting = OwnPainting(dlg.m_hWnd);
+        dlg.SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+
+        const int x = (client.Width() - 32 + 1) / 2;
+        const int y = (client.Height() - 32 + 1) / 2;
+        bool found = false;
+        for (const QImage& icon : icons) {
+            found = found || IconDrawnAt(painting, icon, x, y);
+            EXPECT_FALSE(IconDrawnAt(painting, icon, x + 1, y));
+            EXPECT_FALSE(IconDrawnAt(painting, icon, x, y - 1));
+        }
+        EXPECT_TRUE(found) << "no 32 x 32 icon image at (" << x << ", " << y << ")";
+
+        // Not minimised, the window paints as a dialog: no icon in the middle.
+        const QImage normal = OwnPainting(dlg.m_hWnd);
+        for (const QImage& icon : icons)
+            EXPECT_FALSE(IconDrawnAt(normal, icon, x, y));
     });
 }
 
