@@ -17,6 +17,17 @@ std::unordered_set<DcRecord*>& LiveDcs()
     return live;
 }
 
+// Sets one of the context's colours; the previous one, or CLR_INVALID for no context.
+COLORREF ReplaceColour(HDC hdc, COLORREF DcRecord::*which, COLORREF color)
+{
+    DcRecord* record = LiveDc(hdc);
+    if (!record)
+        return 0xFFFFFFFF;
+    COLORREF previous = record->*which;
+    record->*which = color;
+    return previous;
+}
+
 } // namespace
 
 DcRecord::DcRecord(QWidget* widget, QPainter* painter)
@@ -119,22 +130,12 @@ BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
 
 COLORREF SetTextColor(HDC hdc, COLORREF color)
 {
-    DcRecord* record = LiveDc(hdc);
-    if (!record)
-        return 0xFFFFFFFF;
-    COLORREF previous = record->textColor;
-    record->textColor = color;
-    return previous;
+    return ReplaceColour(hdc, &DcRecord::textColor, color);
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color)
 {
-    DcRecord* record = LiveDc(hdc);
-    if (!record)
-        return 0xFFFFFFFF;
-    COLORREF previous = record->bkColor;
-    record->bkColor = color;
-    return previous;
+    return ReplaceColour(hdc, &DcRecord::bkColor, color);
 }
 
 COLORREF GetTextColor(HDC hdc)

@@ -63,9 +63,9 @@ INT_PTR CDialog::DoModal()
     if (m_hWnd || !LoadDialogTemplate(m_nIDTemplate, m_indirectTemplate.get(), dialogTemplate))
         return -1;
     HWND owner = ModalOwner(*this, m_pParentWnd);
-    const bool disableOwner = owner && IsWindowEnabled(owner);
+    const bool disableOwner = owner && ::IsWindowEnabled(owner);
     if (disableOwner)
-        EnableWindow(owner, FALSE);
+        ::EnableWindow(owner, FALSE);
 
     ModalRun run;
     HWND hwnd = CreateDialogWindow(dialogTemplate, this, owner, &run);
@@ -73,16 +73,16 @@ INT_PTR CDialog::DoModal()
         QWidget* widget = WidgetOf(hwnd);
         if (owner)
             widget->setWindowModality(Qt::WindowModal);
-        ShowWindow(hwnd, SW_SHOW);
+        ::ShowWindow(hwnd, SW_SHOW);
         widget->raise();
         widget->activateWindow();
         RunModalLoop(run, hwnd);
     }
     if (IsWindow(hwnd))
-        ShowWindow(hwnd, SW_HIDE);
+        ::ShowWindow(hwnd, SW_HIDE);
     // The owner takes input again before the dialog goes, so that it is the one activated.
     if (disableOwner && IsWindow(owner))
-        EnableWindow(owner, TRUE);
+        ::EnableWindow(owner, TRUE);
     if (IsWindow(hwnd) && m_hWnd == hwnd) {
         if (WindowRecord* record = LiveRecord(hwnd))
             record->dialog->modalRun = nullptr;

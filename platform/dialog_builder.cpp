@@ -28,14 +28,7 @@ WindowKind KindOfItem(const SzOrOrd& windowClass)
         default: return WindowKind::Plain;
         }
     }
-    const QString name = QString::fromStdString(windowClass.text);
-    if (name.compare("BUTTON", Qt::CaseInsensitive) == 0)
-        return WindowKind::Button;
-    if (name.compare("EDIT", Qt::CaseInsensitive) == 0)
-        return WindowKind::Edit;
-    if (name.compare("STATIC", Qt::CaseInsensitive) == 0)
-        return WindowKind::Static;
-    return WindowKind::Plain;
+    return KindOfClassName(windowClass.text);
 }
 
 std::unique_ptr<CWnd> ObjectFor(WindowKind kind)

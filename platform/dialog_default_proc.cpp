@@ -33,7 +33,7 @@ void ContextMenu(HWND dialog, LPARAM where)
     QWidget* widget = WidgetOf(dialog);
     if (!widget)
         return;
-    const QPoint global(short(LOWORD(WPARAM(where))), short(HIWORD(WPARAM(where))));
+    const QPoint global{short(LOWORD(WPARAM(where))), short(HIWORD(WPARAM(where)))};
     const QPoint local = widget->mapFromGlobal(global);
     if (widget->rect().contains(local) && !widget->childAt(local))
         TrackWindowMenu(dialog, global.x(), global.y(), true);

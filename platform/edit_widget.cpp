@@ -7,10 +7,13 @@
 #include "platform/widget_disposal_p.h"
 #include "platform/window_api.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 
 namespace {
 
@@ -44,6 +47,13 @@ QRect TextRect(const QLineEdit& edit)
 }
 
 } // namespace
+
+bool IsStandardPasteAction(const QAction& action)
+{
+    // The toolkit names the item with its own (translated) text, the shortcut after a tab.
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    return action.text() == paste || action.text().startsWith(paste + QLatin1Char('\t'));
+}
 
 EditWidget* EditOf(HWND hwnd)
 {
@@ -80,7 +90,7 @@ void EditWidget::contextMenuEvent(QContextMenuEvent* event)
     QPointer<QMenu> menu = createStandardContextMenu();
     QPointer<EditWidget> self = this;
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
+        if (IsStandardPasteAction(*action)) {
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
             QObject::connect(action, &QAction::triggered, this, [self] {
                 if (self && IsWindow(self->hwnd)) {

@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 
+class QAction;
+
 class EditWidget : public LayerWidgetOf<QLineEdit> {
 public:
     explicit EditWidget(QWidget* parent) : LayerWidgetOf<QLineEdit>(parent) {}
@@ -19,6 +21,9 @@ protected:
 };
 
 EditWidget* EditOf(HWND hwnd);
+
+// The Paste item of the toolkit's standard context menu of a line edit.
+bool IsStandardPasteAction(const QAction& action);
 
 // The edit operations, respecting the text limit (EN_MAXTEXT when it is reached).
 void EditInsert(HWND hwnd, const QString& text);

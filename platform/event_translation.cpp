@@ -1,5 +1,6 @@
 #include "platform/event_translation_p.h"
 
+#include "platform/cstring.h"
 #include "platform/dialog_keys_p.h"
 #include "platform/focus_p.h"
 #include "platform/key_translation_p.h"

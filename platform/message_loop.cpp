@@ -11,6 +11,7 @@
 namespace {
 
 bool g_quitPending = false;
+bool g_applicationLoopRunning = false;
 int g_exitCode = 0;
 std::vector<QEventLoop*> g_runningLoops;
 
@@ -22,8 +23,18 @@ void PostQuitMessage(int exitCode)
     g_exitCode = exitCode;
     for (QEventLoop* loop : g_runningLoops)
         loop->quit();
-    if (QCoreApplication::instance())
+    // Only the application's own loop: the toolkit's exit would end every later loop at once.
+    if (g_applicationLoopRunning)
         QCoreApplication::exit(exitCode);
+}
+
+void RunApplicationLoop()
+{
+    if (g_quitPending || !QCoreApplication::instance())
+        return;
+    g_applicationLoopRunning = true;
+    QCoreApplication::exec();
+    g_applicationLoopRunning = false;
 }
 
 bool QuitPending() { return g_quitPending; }

@@ -22,6 +22,9 @@ void FinishModalRun(DialogState& state, INT_PTR result);
 // The dialog's window is going: the run ends with the result it has (-1 without EndDialog).
 void AbandonModalRun(DialogState& state);
 
+// The application's message loop (CWinApp::Run), until a quit is posted.
+void RunApplicationLoop();
+
 bool QuitPending();
 int QuitExitCode();
 void ClearQuit();

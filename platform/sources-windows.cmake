@@ -1,3 +1,34 @@
 # Windows, messages, message maps, dialogs, controls, menus, painting, application entry.
 list(APPEND NUVREL_PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cmd_target.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/default_window_proc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_builder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_default_proc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_keys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_units.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/edit_widget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/event_translation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/focus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/icon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/key_translation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/message_dispatch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/message_loop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/static_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/system_metrics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/toolkit_setup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/toolkit_shutdown.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widget_disposal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win_app.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_api.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_lifetime.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_menu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_record.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_text.cpp
 )

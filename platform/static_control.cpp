@@ -10,6 +10,7 @@
 #include "platform/layer_widget_p.h"
 #include "platform/message_dispatch_p.h"
 #include "platform/win_app.h"
+#include "platform/window_api.h"
 #include "platform/window_text_p.h"
 
 #include <QLabel>

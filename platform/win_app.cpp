@@ -39,8 +39,7 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::Run()
 {
-    if (!QuitPending() && QCoreApplication::instance())
-        QCoreApplication::exec();
+    RunApplicationLoop();
     return ExitInstance();
 }
 

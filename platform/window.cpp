@@ -18,14 +18,7 @@ WindowKind KindOfClass(LPCTSTR className)
 {
     if (!className || IS_INTRESOURCE(className))
         return WindowKind::Plain;
-    const QString name = QString::fromLatin1(className);
-    if (name.compare("EDIT", Qt::CaseInsensitive) == 0)
-        return WindowKind::Edit;
-    if (name.compare("BUTTON", Qt::CaseInsensitive) == 0)
-        return WindowKind::Button;
-    if (name.compare("STATIC", Qt::CaseInsensitive) == 0)
-        return WindowKind::Static;
-    return WindowKind::Plain;
+    return KindOfClassName(className);
 }
 
 } // namespace

@@ -73,6 +73,18 @@ bool IsMainWindow(HWND hwnd)
 
 } // namespace
 
+WindowKind KindOfClassName(const std::string& name)
+{
+    const QString className = QString::fromStdString(name);
+    if (className.compare("EDIT", Qt::CaseInsensitive) == 0)
+        return WindowKind::Edit;
+    if (className.compare("BUTTON", Qt::CaseInsensitive) == 0)
+        return WindowKind::Button;
+    if (className.compare("STATIC", Qt::CaseInsensitive) == 0)
+        return WindowKind::Static;
+    return WindowKind::Plain;
+}
+
 QWidget* WidgetOf(HWND hwnd)
 {
     WindowRecord* record = LiveRecord(hwnd);

@@ -28,6 +28,10 @@ struct WindowCreation {
     bool showWhenVisible = true;     // dialogs are shown by the dialog manager after WM_INITDIALOG
 };
 
+// The predefined window classes by name ("EDIT", "BUTTON", "STATIC", any case); a plain
+// window for any other name.
+WindowKind KindOfClassName(const std::string& name);
+
 // Null when the toolkit is not running or WM_CREATE refuses the window.
 HWND CreateLayerWindow(WindowCreation creation);
 BOOL DestroyLayerWindow(HWND hwnd);

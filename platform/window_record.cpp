@@ -3,7 +3,9 @@
 #include "platform/dialog_state_p.h"
 #include "platform/edit_state_p.h"
 #include "platform/layer_widget_p.h"
+#include "platform/menu.h"
 #include "platform/menu_record_p.h"
+#include "platform/window.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,0 +1,310 @@
+// Dialogs from templates: the keys the dialog manager takes (Tab, Enter, Escape), the close
+// request, the end of the modal run, ownership and modality.
+
+#include "test_app.h"
+#include "window_test_support.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kGo = 100;
+constexpr int kCreatedLater = 50;
+
+// Two edits whose ids are those of OK and Cancel, a push button, a label, and an edit the
+// program creates in OnInitDialog (after the template's controls).
+DialogTemplate TestTemplate(DWORD buttonStyle = BS_PUSHBUTTON)
+{
+    return SongDialog(200, 100, {
+        Item(kEditClass, IDOK, WS_TABSTOP | WS_BORDER, 5, 5, 50, 12),
+        Item(kStaticClass, -1, SS_LEFT, 5, 20, 50, 8, "label"),
+        Item(kEditClass, IDCANCEL, WS_TABSTOP | WS_BORDER, 5, 30, 50, 12),
+        Item(kEditClass, 101, WS_TABSTOP | WS_BORDER | WS_DISABLED, 5, 45, 50, 12),
+        Item(kButtonClass, kGo, WS_TABSTOP | buttonStyle, 100, 5, 50, 14, "Go"),
+    });
+}
+
+class TestDialog : public CDialog {
+public:
+    explicit TestDialog(const DialogTemplate& t, CWnd* parent = nullptr) : CDialog(0, parent)
+    {
+        InitModalIndirect(t);
+    }
+    CEdit created;
+    int clicks = 0;
+    std::vector<WORD> notifications;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        created.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(200, 5, 250, 25), this, kCreatedLater);
+        return TRUE;
+    }
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        if (message == WM_COMMAND && HIWORD(wParam) != 0)
+            notifications.push_back(HIWORD(wParam));
+        return CDialog::OnWndMsg(message, wParam, lParam, result);
+    }
+    afx_msg void OnGo() { ++clicks; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TestDialog, CDialog)
+    ON_BN_CLICKED(kGo, OnGo)
+END_MESSAGE_MAP()
+
+HWND Item(const CDialog& dialog, int id)
+{
+    return GetDlgItem(dialog.m_hWnd, id);
+}
+
+TEST(Dialog, NotificationsFromEditsWithTheIdsOfOkAndCancelDoNotEndIt)
+{
+    TestDialog dialog(TestTemplate());
+    bool stillOpen = false;
+    INT_PTR result = RunModal(dialog, [&] {
+        for (int id : {IDOK, IDCANCEL}) {
+            HWND edit = Item(dialog, id);
+            SetFocus(edit);
+            Type(edit, '1');
+            SendMessage(edit, EM_LIMITTEXT, 1, 0);
+            Type(edit, '2');
+        }
+        SetFocus(Item(dialog, kGo));
+        QCoreApplication::processEvents();
+        stillOpen = IsWindow(dialog.m_hWnd);
+        dialog.EndDialog(77);
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(result, 77);
+    for (WORD code : {EN_SETFOCUS, EN_KILLFOCUS, EN_CHANGE, EN_UPDATE, EN_MAXTEXT})
+        EXPECT_NE(std::find(dialog.notifications.begin(), dialog.notifications.end(), code),
+                  dialog.notifications.end())
+            << "code " << code;
+}
+
+TEST(Dialog, KeysTheDialogManagerTakes)
+{
+    struct Case {
+        const char* name;
+        int focus;
+        Qt::Key key;
+        DWORD buttonStyle;
+        INT_PTR expectedResult;
+        int expectedClicks;
+    };
+    const Case cases[] = {
+        {"Enter in an edit is OK", IDCANCEL, Qt::Key_Return, BS_PUSHBUTTON, IDOK, 0},
+        {"keypad Enter too", IDOK, Qt::Key_Enter, BS_PUSHBUTTON, IDOK, 0},
+        {"Enter on a focused button clicks it", kGo, Qt::Key_Return, BS_PUSHBUTTON, 77, 1},
+        {"Enter goes to the default button", IDOK, Qt::Key_Return, BS_DEFPUSHBUTTON, 77, 1},
+        {"Space on a focused button clicks it", kGo, Qt::Key_Space, BS_PUSHBUTTON, 77, 1},
+        {"Escape is Cancel", IDOK, Qt::Key_Escape, BS_PUSHBUTTON, IDCANCEL, 0},
+        {"Escape on a button is Cancel", kGo, Qt::Key_Escape, BS_PUSHBUTTON, IDCANCEL, 0},
+    };
+    for (const Case& c : cases) {
+        TestDialog dialog(TestTemplate(c.buttonStyle));
+        INT_PTR result = RunModal(dialog, [&] {
+            HWND target = Item(dialog, c.focus);
+            SetFocus(target);
+            Press(target, c.key);
+            // Ends the dialog unless the key did (the timer goes with the dialog's widget).
+            QTimer::singleShot(0, Widget(dialog), [&dialog] { dialog.EndDialog(77); });
+        });
+        EXPECT_EQ(result, c.expectedResult) << c.name;
+        EXPECT_EQ(dialog.clicks, c.expectedClicks) << c.name;
+    }
+}
+
+TEST(Dialog, PushButtonsAreNeverTheToolkitsDefaultButtons)
+{
+    TestDialog dialog(TestTemplate(BS_DEFPUSHBUTTON));
+    RunModal(dialog, [&] {
+        auto* button = qobject_cast<QPushButton*>(Widget(Item(dialog, kGo)));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->autoDefault());
+        EXPECT_FALSE(button->isDefault());
+        dialog.EndDialog(0);
+    });
+}
+
+TEST(Dialog, CloseRequestsEndItWithCancel)
+{
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> request;
+    };
+    const Case cases[] = {
+        {"window manager's close", [](HWND dialog) { Widget(dialog)->close(); }},
+        {"Alt+F4", [](HWND dialog) { Press(GetFocus(), Qt::Key_F4, Qt::AltModifier); (void)dialog; }},
+        {"SC_CLOSE", [](HWND dialog) { SendMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    };
+    for (const Case& c : cases) {
+        TestDialog dialog(TestTemplate());
+        INT_PTR result = RunModal(dialog, [&] { c.request(dialog.m_hWnd); });
+        EXPECT_EQ(result, IDCANCEL) << c.name;
+    }
+}
+
+TEST(Dialog, TabOrderIsTemplateOrderThenCreationOrder)
+{
+    TestDialog dialog(TestTemplate());
+    std::vector<int> forward;
+    std::vector<int> backward;
+    RunModal(dialog, [&] {
+        // OnInitDialog returned TRUE: the first tab stop has the focus.
+        forward.push_back(GetDlgCtrlID(GetFocus()));
+        for (int i = 0; i < 4; ++i) {
+            Press(GetFocus(), Qt::Key_Tab);
+            forward.push_back(GetDlgCtrlID(GetFocus()));
+        }
+        for (int i = 0; i < 4; ++i) {
+            Press(GetFocus(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward.push_back(GetDlgCtrlID(GetFocus()));
+        }
+        dialog.EndDialog(0);
+    });
+    // The label is no tab stop and control 101 is disabled.
+    EXPECT_EQ(forward, (std::vector<int>{IDOK, IDCANCEL, kGo, kCreatedLater, IDOK}));
+    EXPECT_EQ(backward, (std::vector<int>{kCreatedLater, kGo, IDCANCEL, IDOK}));
+}
+
+TEST(Dialog, TabIntoAnEditSelectsItsText)
+{
+    TestDialog dialog(TestTemplate());
+    RunModal(dialog, [&] {
+        SetWindowText(Item(dialog, IDCANCEL), "abc");
+        Press(GetFocus(), Qt::Key_Tab);
+        Type(GetFocus(), '9');
+        EXPECT_EQ(TextOf(Item(dialog, IDCANCEL)), "9");
+        dialog.EndDialog(0);
+    });
+}
+
+TEST(Dialog, MissingTemplateGivesMinusOne)
+{
+    CDialog dialog(9999);
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+
+TEST(Dialog, DestroyingTheMainWindowEndsTheModalRun)
+{
+    TestDialog dialog(TestTemplate());
+    g_testApp.m_pMainWnd = &dialog;
+    INT_PTR result = RunModal(dialog, [&] { dialog.DestroyWindow(); });
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_EQ(g_testApp.m_pMainWnd, nullptr);
+    // The quit belonged to that run: the next modal run is not cut short.
+    TestDialog next(TestTemplate());
+    EXPECT_EQ(RunModal(next, [&] { next.EndDialog(5); }), 5);
+}
+
+TEST(Dialog, DialogWithoutParentIsOwnedByTheMainWindowAndDisablesIt)
+{
+    TestDialog mainDialog(TestTemplate());
+    g_testApp.m_pMainWnd = &mainDialog;
+    BOOL enabledDuring = TRUE;
+    QWidget* ownerWidget = nullptr;
+    BOOL enabledAfter = FALSE;
+    RunModal(mainDialog, [&] {
+        TestDialog inner(TestTemplate());
+        RunModal(inner, [&] {
+            enabledDuring = IsWindowEnabled(mainDialog.m_hWnd);
+            ownerWidget = Widget(inner)->parentWidget();
+            EXPECT_TRUE(Widget(inner)->isModal());
+            inner.EndDialog(0);
+        });
+        enabledAfter = IsWindowEnabled(mainDialog.m_hWnd);
+        // Not the main window any more when it goes: its destruction would post the quit.
+        g_testApp.m_pMainWnd = nullptr;
+        mainDialog.EndDialog(0);
+    });
+    EXPECT_FALSE(enabledDuring);
+    EXPECT_TRUE(ownerWidget != nullptr);
+    EXPECT_TRUE(enabledAfter);
+}
+
+TEST(Dialog, MessageBoxDisablesItsOwnerWhileOpen)
+{
+    TestDialog mainDialog(TestTemplate());
+    g_testApp.m_pMainWnd = &mainDialog;
+    BOOL enabledDuring = TRUE;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::vector<QString> buttons;
+    int answer = 0;
+    RunModal(mainDialog, [&] {
+        QTimer::singleShot(0, [&] {
+            enabledDuring = IsWindowEnabled(mainDialog.m_hWnd);
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            caption = box->windowTitle();
+            icon = box->icon();
+            for (QAbstractButton* b : box->buttons())
+                buttons.push_back(b->text());
+            box->buttons().front()->click();
+        });
+        answer = AfxMessageBox(Utf8ToCp936("输入数据不合法!").c_str(), MB_OK, 0);
+        EXPECT_TRUE(IsWindowEnabled(mainDialog.m_hWnd));
+        g_testApp.m_pMainWnd = nullptr;
+        mainDialog.EndDialog(0);
+    });
+    EXPECT_FALSE(enabledDuring);
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(caption, QCoreApplication::applicationName());
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, (std::vector<QString>{QString::fromUtf8("确定")}));
+}
+
+TEST(Dialog, OpensCentredOnTheScreenOrOverItsOwner)
+{
+    TestDialog outer(TestTemplate());
+    QPoint outerCentre, screenCentre, innerCentre, ownerCentre;
+    RunModal(outer, [&] {
+        outerCentre = Widget(outer)->geometry().center();
+        screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        Widget(outer)->move(Widget(outer)->pos() + QPoint(-100, -50));
+        TestDialog inner(SongDialog(60, 30, {}), &outer);
+        RunModal(inner, [&] {
+            innerCentre = Widget(inner)->frameGeometry().center();
+            ownerCentre = Widget(outer)->frameGeometry().center();
+            inner.EndDialog(0);
+        });
+        outer.EndDialog(0);
+    });
+    // Within the rounding of odd sizes and the frame the platform adds.
+    EXPECT_LE((outerCentre - screenCentre).manhattanLength(), 8);
+    EXPECT_LE((innerCentre - ownerCentre).manhattanLength(), 8);
+}
+
+TEST(Dialog, FixedSizeWithoutThickFrameYetMaximisable)
+{
+    DialogTemplate t = TestTemplate();
+    t.style |= WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    TestDialog dialog(t);
+    RunModal(dialog, [&] {
+        QWidget* w = Widget(dialog);
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QRect goRect = Widget(Item(dialog, kGo))->geometry();
+        dialog.SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        EXPECT_TRUE(dialog.IsZoomed());
+        EXPECT_EQ(Widget(Item(dialog, kGo))->geometry(), goRect);
+        dialog.SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+        EXPECT_FALSE(dialog.IsZoomed());
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        dialog.EndDialog(0);
+    });
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+// The edit control: what a WM_CHAR handler drops never reaches the control (shortcuts
+// included), text from the control's own context menu is not filtered, WM_KEYDOWN reaches the
+// handler before the control's key-down work, and that work is done by the control the key was
+// for even when the handler has moved the focus.
+
+#include "window_test_support.h"
+
+#include "platform/cstring.h"
+#include "platform/edit_widget_p.h"
+
+#include <QClipboard>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Lets through only the characters of `accepted` (all of them when empty).
+class FilterEdit : public CEdit {
+public:
+    std::string accepted;
+    std::vector<UINT> chars;
+    std::vector<UINT> keyDowns;
+    std::vector<UINT> keyDownFlags;
+    int cursorAtKeyDown = -1;
+    std::function<void(UINT)> onKeyDown;
+
+protected:
+    afx_msg void OnChar(UINT nChar, UINT, UINT)
+    {
+        chars.push_back(nChar);
+        if (accepted.empty() || accepted.find(char(nChar)) != std::string::npos)
+            Default();
+    }
+    afx_msg void OnKeyDown(UINT nChar, UINT, UINT nFlags)
+    {
+        keyDowns.push_back(nChar);
+        keyDownFlags.push_back(nFlags);
+        int start = 0, end = 0;
+        GetSel(start, end);
+        cursorAtKeyDown = end;
+        if (onKeyDown)
+            onKeyDown(nChar);
+        Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(FilterEdit, CEdit)
+    ON_WM_CHAR()
+    ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+class NotifiedParent : public CWnd {
+public:
+    struct Notice {
+        WORD id;
+        WORD code;
+    };
+    std::vector<Notice> notices;
+    int Count(WORD id, WORD code) const
+    {
+        int n = 0;
+        for (const Notice& notice : notices)
+            n += notice.id == id && notice.code == code;
+        return n;
+    }
+
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        if (message == WM_COMMAND)
+            notices.push_back({LOWORD(wParam), HIWORD(wParam)});
+        return CWnd::OnWndMsg(message, wParam, lParam, result);
+    }
+};
+
+class Edit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(5, 5, 100, 30), &parent, 1));
+        ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(5, 40, 100, 65), &parent, 2));
+        edit.SetFocus();
+    }
+    void SetText(FilterEdit& e, const char* text)
+    {
+        e.SetWindowText(text);
+        e.SetSel(-1, 0);
+        e.SetSel(int(std::strlen(text)), int(std::strlen(text)));
+    }
+    NotifiedParent parent;
+    FilterEdit edit;
+    FilterEdit other;
+};
+
+TEST_F(Edit, DroppedCharactersNeverReachTheControlShortcutsIncluded)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* accepted; // "" lets everything through
+        const char* expectedText;
+        const char* expectedClipboard;
+    };
+    // Before each case: text "12" with "2" selected, clipboard "7".
+    const Case cases[] = {
+        {"letter dropped", Qt::Key_A, Qt::NoModifier, "123456789.\b", "12", "7"},
+        {"digit passes", Qt::Key_5, Qt::NoModifier, "123456789.\b", "15", "7"},
+        {"zero dropped", Qt::Key_0, Qt::NoModifier, "123456789.\b", "12", "7"},
+        {"backspace passes", Qt::Key_Backspace, Qt::NoModifier, "123456789.\b", "1", "7"},
+        {"paste dropped", Qt::Key_V, Qt::ControlModifier, "123456789.\b", "12", "7"},
+        {"cut dropped", Qt::Key_X, Qt::ControlModifier, "123456789.\b", "12", "7"},
+        {"copy dropped", Qt::Key_C, Qt::ControlModifier, "123456789.\b", "12", "7"},
+        {"paste passes", Qt::Key_V, Qt::ControlModifier, "", "17", "7"},
+        {"cut passes", Qt::Key_X, Qt::ControlModifier, "", "1", "2"},
+        {"copy passes", Qt::Key_C, Qt::ControlModifier, "", "12", "2"},
+    };
+    for (const Case& c : cases) {
+        SetText(edit, "12");
+        edit.SetSel(1, 2);
+        QGuiApplication::clipboard()->setText("7");
+        edit.accepted = c.accepted;
+        Press(edit.m_hWnd, c.key, c.mods);
+        EXPECT_EQ(TextOf(edit.m_hWnd), c.expectedText) << c.name;
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.expectedClipboard) << c.name;
+    }
+}
+
+TEST_F(Edit, DroppedUndoLeavesTheChangeInPlace)
+{
+    edit.accepted = "123456789";
+    SetText(edit, "");
+    Type(edit.m_hWnd, '4');
+    Press(edit.m_hWnd, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(TextOf(edit.m_hWnd), "4");
+    edit.accepted = "";
+    Press(edit.m_hWnd, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(TextOf(edit.m_hWnd), "");
+}
+
+TEST_F(Edit, ContextMenuPasteReachesTheControlWithoutACharacterMessage)
+{
+    edit.accepted = "123456789";
+    SetText(edit, "");
+    QGuiApplication::clipboard()->setText("x");
+    edit.chars.clear();
+    bool pasteFound = false;
+    QTimer::singleShot(0, [&pasteFound] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (IsStandardPasteAction(*action)) {
+                pasteFound = true;
+                action->trigger();
+            }
+        }
+        menu->close();
+    });
+    QWidget* widget = Widget(edit);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &event);
+    EXPECT_TRUE(pasteFound);
+    EXPECT_EQ(TextOf(edit.m_hWnd), "x");
+    EXPECT_TRUE(edit.chars.empty());
+}
+
+TEST_F(Edit, KeyDownReachesTheHandlerBeforeTheControlsOwnHandling)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int cursorAfter;
+        const char* textAfter;
+    };
+    // "123" with the caret after "12".
+    const Case cases[] = {
+        {Qt::Key_Left, Qt::NoModifier, 1, "123"},
+        {Qt::Key_Right, Qt::NoModifier, 3, "123"},
+        {Qt::Key_Home, Qt::NoModifier, 0, "123"},
+        {Qt::Key_End, Qt::NoModifier, 3, "123"},
+        {Qt::Key_Delete, Qt::NoModifier, 2, "12"},
+    };
+    for (const Case& c : cases) {
+        SetText(edit, "123");
+        edit.SetSel(2, 2);
+        Press(edit.m_hWnd, c.key, c.mods);
+        EXPECT_EQ(edit.cursorAtKeyDown, 2) << c.key;
+        int start = 0, end = 0;
+        edit.GetSel(start, end);
+        EXPECT_EQ(end, c.cursorAfter) << c.key;
+        EXPECT_EQ(TextOf(edit.m_hWnd), c.textAfter) << c.key;
+    }
+}
+
+TEST_F(Edit, ShiftWithCaretKeysSelects)
+{
+    SetText(edit, "123");
+    edit.SetSel(3, 3);
+    Press(edit.m_hWnd, Qt::Key_Left, Qt::ShiftModifier);
+    Press(edit.m_hWnd, Qt::Key_Left, Qt::ShiftModifier);
+    Type(edit.m_hWnd, '9');
+    EXPECT_EQ(TextOf(edit.m_hWnd), "19");
+}
+
+TEST_F(Edit, FocusMovedInTheKeyDownHandlerLeavesTheKeyToTheControlItWasFor)
+{
+    SetText(edit, "123");
+    SetText(other, "456");
+    edit.onKeyDown = [this](UINT key) {
+        if (key == VK_LEFT)
+            other.SetFocus();
+    };
+    Press(edit.m_hWnd, Qt::Key_Left);
+    EXPECT_EQ(CWnd::GetFocus(), &other);
+    int start = 0, end = 0;
+    edit.GetSel(start, end);
+    EXPECT_EQ(end, 2);
+    other.GetSel(start, end);
+    EXPECT_EQ(end, 3);
+}
+
+TEST_F(Edit, AutoRepeatedPressesAreSeparateKeyDowns)
+{
+    edit.keyDowns.clear();
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(Widget(edit), &press);
+    }
+    EXPECT_EQ(edit.keyDowns, (std::vector<UINT>{VK_RIGHT, VK_RIGHT, VK_RIGHT}));
+    ASSERT_EQ(edit.keyDownFlags.size(), 3u);
+    EXPECT_FALSE(edit.keyDownFlags[0] & KF_REPEAT);
+    EXPECT_TRUE(edit.keyDownFlags[2] & KF_REPEAT);
+}
+
+TEST_F(Edit, AltKeysAreSystemKeysAndNeverReachKeyDownOrTheText)
+{
+    SetText(edit, "1");
+    edit.keyDowns.clear();
+    edit.chars.clear();
+    Press(edit.m_hWnd, Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(edit.keyDowns.empty());
+    EXPECT_TRUE(edit.chars.empty());
+    EXPECT_EQ(TextOf(edit.m_hWnd), "1");
+}
+
+TEST_F(Edit, LimitStopsTypingAndTellsTheParent)
+{
+    SetText(edit, "");
+    edit.SendMessage(EM_LIMITTEXT, 1, 0);
+    parent.notices.clear();
+    Type(edit.m_hWnd, '1');
+    Type(edit.m_hWnd, '2');
+    EXPECT_EQ(TextOf(edit.m_hWnd), "1");
+    EXPECT_EQ(parent.Count(1, EN_CHANGE), 1);
+    EXPECT_EQ(parent.Count(1, EN_MAXTEXT), 1);
+    // Typing over a selection replaces it within the limit.
+    edit.SetSel(0, -1);
+    Type(edit.m_hWnd, '3');
+    EXPECT_EQ(TextOf(edit.m_hWnd), "3");
+    // Text set by the program is not limited.
+    edit.SetWindowText("45");
+    EXPECT_EQ(TextOf(edit.m_hWnd), "45");
+}
+
+TEST_F(Edit, FocusChangesNotifyTheParentWithTheirCodes)
+{
+    parent.notices.clear();
+    other.SetFocus();
+    EXPECT_EQ(parent.Count(1, EN_KILLFOCUS), 1);
+    EXPECT_EQ(parent.Count(2, EN_SETFOCUS), 1);
+    EXPECT_EQ(CWnd::GetFocus(), &other);
+}
+
+TEST_F(Edit, TextCrossesAsCodePage936)
+{
+    const std::string cp936 = Utf8ToCp936("数独");
+    edit.SetWindowText(cp936.c_str());
+    EXPECT_EQ(Widget(edit)->property("text").toString(), QString::fromUtf8("数独"));
+    CString back;
+    edit.GetWindowText(back);
+    EXPECT_EQ(back.str(), cp936);
+}
+
+} // namespace
