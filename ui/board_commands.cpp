@@ -1,0 +1,94 @@
+// The five buttons of the puzzle dialog and the transfers between the cells, the board and the
+// entry snapshot behind them.
+
+#include "engine/board.h"
+#include "platform/message_box.h"
+#include "platform/window_api.h"
+#include "ui/process_objects.h"
+#include "ui/puzzle_dialog.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr COLORREF kGivenColor = RGB(255, 69, 0); // orange-red, 0x000045FF
+constexpr COLORREF kFoundColor = RGB(0, 0, 0);    // a fixed black, not the system text colour
+
+// "输入数据不合法!" in code page 936, the program's narrow code page.
+constexpr char kInvalidInput[] = "\xca\xe4\xc8\xeb\xca\xfd\xbe\xdd\xb2\xbb\xba\xcf\xb7\xa8!";
+
+} // namespace
+
+void CPuzzleDlg::OnSolve()
+{
+    if (!m_bCaptured) {
+        m_bCaptured = true;
+        CaptureSnapshot();
+        ReadBoard();
+    }
+    if (IsBoardConsistent()) {
+        g_bSolved = false;
+        SolveFrom(0);
+        ShowBoard();
+    } else {
+        // Cleared first, so the next Solve reads the corrected cells.
+        m_bCaptured = false;
+        AfxMessageBox(kInvalidInput, MB_OK, 0);
+    }
+}
+
+void CPuzzleDlg::OnRestore()
+{
+    for (int i = 0; i < 81; ++i)
+        g_cells[i].SetWindowText(g_strSnapshot[i]);
+}
+
+void CPuzzleDlg::OnClear()
+{
+    m_bCaptured = false;
+    for (int i = 0; i < 81; ++i) {
+        g_cells[i].SetWindowText("");
+        g_strSnapshot[i].Empty();
+    }
+}
+
+void CPuzzleDlg::OnSave()
+{
+    m_bCaptured = true;
+    CaptureSnapshot();
+    ReadBoard();
+}
+
+// The dialog is the application's main window: destroying it ends the modal run and the
+// program, without EndDialog.
+void CPuzzleDlg::OnExit()
+{
+    if (::IsWindow(m_hWnd))
+        DestroyWindow();
+}
+
+void CPuzzleDlg::CaptureSnapshot()
+{
+    for (int i = 0; i < 81; ++i)
+        g_cells[i].GetWindowText(g_strSnapshot[i]);
+}
+
+void CPuzzleDlg::ReadBoard()
+{
+    CString str;
+    for (int i = 0; i < 81; ++i) {
+        g_cells[i].GetWindowText(str);
+        g_nBoard[i / 9][i % 9] = std::atoi(str);
+    }
+}
+
+// The colour goes in before the text; a cell filled at capture is a given.
+void CPuzzleDlg::ShowBoard()
+{
+    for (int i = 0; i < 81; ++i) {
+        CString str;
+        str.Format("%d", g_nBoard[i / 9][i % 9]);
+        g_cells[i].SetTextColor(g_strSnapshot[i].IsEmpty() ? kFoundColor : kGivenColor);
+        g_cells[i].SetWindowText(str);
+    }
+}
