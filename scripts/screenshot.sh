@@ -16,9 +16,13 @@ else
 fi
 exe=$build/app/nuvrel
 [ -x "$exe" ] || { echo "no program at $exe" >&2; exit 1; }
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
-done
+# The tools that type and photograph are needed here only, not by the build or the tests.
+if ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends xdotool imagemagick
+fi
 
 # Xvfb picks a free display and writes its number to the file.
 display_file=$(mktemp)

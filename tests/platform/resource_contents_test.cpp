@@ -122,7 +122,7 @@ TEST(ResourceTemplates, AboutBoxIsTheClassicTemplateWithEveryValue)
     ExpectDialog({IDD_ABOUT, false, 0, 0x80C800C0, 0, 0, 235, 55, "关于 Nuvrel", 9, 0, 0, 0, {
         {-1, kStatic, nullptr, IDI_APP, 0x50000003, 11, 17, 20, 20},
         {-1, kStatic, "Nuvrel 1.0 版", 0, 0x50020080, 40, 10, 119, 8},
-        {-1, kStatic, "版权所有 (C) 2026 Nuvrel 开发组", 0, 0x50020000, 40, 25, 119, 8},
+        {-1, kStatic, "版权所有 (C) 2026 Nuvrel", 0, 0x50020000, 40, 25, 119, 8},
         {1, kButton, "确定", 0, 0x50030001, 178, 7, 50, 14},
         {-1, kStatic, "https://nuvrel.example.org", 0, 0x50020000, 40, 38, 119, 8},
     }});

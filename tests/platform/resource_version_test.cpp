@@ -116,7 +116,7 @@ TEST_F(VersionBlock, StringTableHoldsTheTwelveValuesInOrder)
         {"FileDescription", "Nuvrel 数独求解器"},
         {"FileVersion", "1,0"},
         {"InternalName", "Nuvrel"},
-        {"LegalCopyright", "版权所有 (C) 2026 Nuvrel 开发组"},
+        {"LegalCopyright", "版权所有 (C) 2026 Nuvrel"},
         {"LegalTrademarks", ""},
         {"OriginalFilename", "Nuvrel.EXE"},
         {"PrivateBuild", ""},
