@@ -6,6 +6,7 @@
 #include "platform/dialog_template.h"
 #include "platform/dialog_units_p.h"
 #include "platform/message_loop_p.h"
+#include "platform/modal_owner_p.h"
 #include "platform/resources.h"
 #include "platform/win_app.h"
 #include "platform/window_api.h"
@@ -63,9 +64,7 @@ INT_PTR CDialog::DoModal()
     if (m_hWnd || !LoadDialogTemplate(m_nIDTemplate, m_indirectTemplate.get(), dialogTemplate))
         return -1;
     HWND owner = ModalOwner(*this, m_pParentWnd);
-    const bool disableOwner = owner && ::IsWindowEnabled(owner);
-    if (disableOwner)
-        ::EnableWindow(owner, FALSE);
+    ModalOwnerLock lock(owner);
 
     ModalRun run;
     HWND hwnd = CreateDialogWindow(dialogTemplate, this, owner, &run);
@@ -80,9 +79,7 @@ INT_PTR CDialog::DoModal()
     }
     if (IsWindow(hwnd))
         ::ShowWindow(hwnd, SW_HIDE);
-    // The owner takes input again before the dialog goes, so that it is the one activated.
-    if (disableOwner && IsWindow(owner))
-        ::EnableWindow(owner, TRUE);
+    lock.Release();
     if (IsWindow(hwnd) && m_hWnd == hwnd) {
         if (WindowRecord* record = LiveRecord(hwnd))
             record->dialog->modalRun = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include "platform/messages.h"
+#include "platform/modal_owner_p.h"
 #include "platform/win_app.h"
 #include "platform/window.h"
 #include "platform/window_api.h"
@@ -65,12 +66,9 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type)
     box.setEscapeButton(buttons.back().first);
     box.setWindowModality(ownerWidget ? Qt::WindowModal : Qt::ApplicationModal);
 
-    const bool disableOwner = owner && IsWindowEnabled(owner);
-    if (disableOwner)
-        EnableWindow(owner, FALSE);
+    ModalOwnerLock lock(owner);
     box.exec();
-    if (disableOwner && IsWindow(owner))
-        EnableWindow(owner, TRUE);
+    lock.Release();
     for (const auto& [button, id] : buttons)
         if (box.clickedButton() == button)
             return id;

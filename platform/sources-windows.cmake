@@ -19,6 +19,7 @@ list(APPEND NUVREL_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_dispatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_loop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/modal_owner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/static_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/system_metrics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toolkit_setup.cpp

@@ -245,10 +245,10 @@ TEST(SolveCommand, ConflictingEntriesBringTheModalMessageAndTheNextSolveReadsThe
         EXPECT_EQ(ColourMap(), coloursBefore);
         EXPECT_FALSE(dlg.m_bCaptured);
 
-        // Back in the puzzle window (the box leaves it inactive on this platform), the user
+        // Back in the puzzle window, with the focus on the button that was pressed, the user
         // corrects the repeated digit.
-        WidgetOf(dlg)->activateWindow();
         ASSERT_TRUE(WaitUntilActive(dlg.m_hWnd));
+        EXPECT_EQ(GetFocus(), dlg.GetDlgItem(IDC_SOLVE)->m_hWnd);
         g_cells[4].SetWindowText("");
         TypeIntoCell(4, "7");
         ClickButton(dlg, IDC_SOLVE);
