@@ -1,6 +1,9 @@
+#include "engine/band_grid.h"
 #include "engine/board.h"
+#include "engine/cell_grid.h"
 #include "engine/exact_search.h"
 #include "engine/search_control.h"
+#include "engine/smallest_completion.h"
 #include "tests/engine/board_text.h"
 #include "tests/engine/random_boards.h"
 
@@ -13,7 +16,9 @@
 namespace {
 
 // Placements within which the row-major search must finish to serve as the reference.
-constexpr long kReferenceCap = 20000;
+constexpr long kReferenceCap = 5000;
+// Placements that a board built against row-major order must outlast.
+constexpr long kHardCase = 200000;
 
 struct Outcome
 {
@@ -77,7 +82,7 @@ TEST(ExactSearch, AgreesWithRowMajorSearchOnRandomBoards)
 {
     CRandomBoards random(20240611);
     int compared[3] = {};
-    for (int i = 0; i < 6000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
         const int kind = i % 3;
         const std::string board = RandomBoard(random, kind);
         const int start = random.Uniform(0, 2) == 0 ? random.Uniform(0, 81) : 0;
@@ -105,6 +110,27 @@ TEST(ExactSearch, AgreesWithRowMajorSearchOnRandomBoards)
         EXPECT_GT(compared[kind], 500) << "kind " << kind;
 }
 
+TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
+{
+    // Standard boards of every density, most of them far beyond the row-major search; the
+    // per-cell search, which shares no code with the per-digit one, is the reference.
+    CRandomBoards random(7);
+    for (int i = 0; i < 1000; ++i) {
+        const std::string board = i % 2 == 0 ? random.Puzzle(0.15 + 0.5 * random.Probability())
+                                              : random.Consistent(random.Uniform(15, 40));
+        int fast[9][9], reference[9][9];
+        LoadBoard(fast, board);
+        LoadBoard(reference, board);
+        CBandGrid bands;
+        CCellGrid cells;
+        const bool fastSolved = bands.Load(fast) && FindSmallestCompletionIn(bands, fast, 0);
+        const bool referenceSolved =
+            cells.Load(reference, 0) && FindSmallestCompletionIn(cells, reference, 0);
+        EXPECT_EQ(fastSolved, referenceSolved) << board;
+        EXPECT_EQ(BoardText(fast), BoardText(reference)) << board;
+    }
+}
+
 TEST(ExactSearch, RefutesLateContradictionThatDefeatsRowMajorSearch)
 {
     // A bottom band that no completion fits, though every cell keeps candidates and no digit
@@ -117,13 +143,13 @@ TEST(ExactSearch, RefutesLateContradictionThatDefeatsRowMajorSearch)
     for (int n = 0; n < 81; ++n)
         early[(8 - n / 9) * 9 + n % 9] = late[n];
     Outcome top;
-    ASSERT_TRUE(RowMajorOutcome(early, 0, kReferenceCap, top));
+    ASSERT_TRUE(RowMajorOutcome(early, 0, kHardCase / 10, top));
     ASSERT_FALSE(top.solved);
 
     SetBoard(late);
     ASSERT_TRUE(IsBoardConsistent());
     Outcome bottom;
-    EXPECT_FALSE(RowMajorOutcome(late, 0, 10 * kReferenceCap, bottom)) << "not a hard case";
+    EXPECT_FALSE(RowMajorOutcome(late, 0, kHardCase, bottom)) << "not a hard case";
 
     SetBoard(late);
     SolveFrom(0);
@@ -155,7 +181,7 @@ TEST(ExactSearch, SolvesPuzzleRelabelledAgainstRowMajorOrder)
         ch = relabel[static_cast<unsigned char>(ch)];
 
     Outcome literal;
-    EXPECT_FALSE(RowMajorOutcome(hard, 0, 10 * kReferenceCap, literal)) << "not a hard case";
+    EXPECT_FALSE(RowMajorOutcome(hard, 0, kHardCase, literal)) << "not a hard case";
 
     SetBoard(hard);
     SolveFrom(0);
