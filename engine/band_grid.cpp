@@ -364,6 +364,8 @@ void CBandGrid::Search(int limit, int& found, int solution[81]) const
 
 void CBandGrid::WriteSolution(int solution[81]) const
 {
-    for (int cell = 0; cell < 81; ++cell)
-        solution[cell] = Value(cell);
+    for (int d = 0; d < 9; ++d)
+        for (int b = 0; b < 3; ++b)
+            for (uint32_t places = m_places[3 * d + b]; places; places &= places - 1)
+                solution[27 * b + LowestBit(places)] = d + 1;
 }
