@@ -24,13 +24,13 @@ QMessageBox::Icon IconOf(UINT type)
     }
 }
 
-struct ButtonSpec {
+struct ButtonChoice {
     int id;
     const char* text;
     QMessageBox::ButtonRole role;
 };
 
-std::vector<ButtonSpec> ButtonsOf(UINT type)
+std::vector<ButtonChoice> ButtonsOf(UINT type)
 {
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
@@ -57,9 +57,9 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type)
     box.setTextFormat(Qt::PlainText);
     box.setIcon(IconOf(type));
     std::vector<std::pair<QAbstractButton*, int>> buttons;
-    for (const ButtonSpec& spec : ButtonsOf(type)) {
-        QPushButton* button = box.addButton(QString::fromUtf8(spec.text), spec.role);
-        buttons.emplace_back(button, spec.id);
+    for (const ButtonChoice& choice : ButtonsOf(type)) {
+        QPushButton* button = box.addButton(QString::fromUtf8(choice.text), choice.role);
+        buttons.emplace_back(button, choice.id);
         if (buttons.size() == 1)
             box.setDefaultButton(button);
     }
