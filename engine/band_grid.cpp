@@ -1,0 +1,358 @@
+#include "engine/band_grid.h"
+
+#include <initializer_list>
+
+// Inside a band, bit 9 * r + c is the cell in row r (0-2) and column c; the minirow of row r and
+// box column s (three cells) is bit 3 * r + s of a 9-bit minirow mask.
+namespace {
+
+constexpr uint32_t kBand = 0x7FFFFFF;
+constexpr uint32_t kNineBits = 0x1FF;
+
+// Columns (9 bits) spread over the three rows of a band.
+constexpr uint32_t ColumnsInBand(uint32_t columns)
+{
+    return columns * 0x40201u;
+}
+
+constexpr uint32_t ColumnsOf(uint32_t places)
+{
+    return (places | places >> 9 | places >> 18) & kNineBits;
+}
+
+struct BandTables
+{
+    uint8_t boxesOfRow[512];     // 9 cells of a row -> the 3 boxes where it has any
+    uint16_t permutations[512];  // minirows -> those that lie on one row-to-box permutation
+    uint32_t minirowCells[512];  // minirows -> their cells
+    uint16_t loneInBox[512];     // columns -> those that are the only one of their box
+    uint16_t boxColumns[512];    // columns -> all columns of the boxes they touch
+    uint32_t bandPeers[27];      // cell -> other cells of its row, box and column in the band
+
+    constexpr BandTables() : boxesOfRow(), permutations(), minirowCells(), loneInBox(),
+                             boxColumns(), bandPeers()
+    {
+        const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+        for (uint32_t m = 0; m < 512; ++m) {
+            for (int s = 0; s < 3; ++s) {
+                const uint32_t group = (m >> (3 * s)) & 7;
+                if (group)
+                    boxesOfRow[m] |= static_cast<uint8_t>(1u << s);
+                if (group == 1 || group == 2 || group == 4)
+                    loneInBox[m] |= static_cast<uint16_t>(group << (3 * s));
+                if (group)
+                    boxColumns[m] |= static_cast<uint16_t>(7u << (3 * s));
+            }
+            for (const auto& order : orders) {
+                uint32_t p = 0;
+                for (int r = 0; r < 3; ++r)
+                    p |= 1u << (3 * r + order[r]);
+                if ((m & p) == p)
+                    permutations[m] |= static_cast<uint16_t>(p);
+            }
+            for (int k = 0; k < 9; ++k)
+                if (m & (1u << k))
+                    minirowCells[m] |= 7u << (9 * (k / 3) + 3 * (k % 3));
+        }
+        for (int p = 0; p < 27; ++p) {
+            const int r = p / 9, c = p % 9;
+            for (int q = 0; q < 27; ++q) {
+                const int rr = q / 9, cc = q % 9;
+                if (q != p && (rr == r || cc == c || cc / 3 == c / 3))
+                    bandPeers[p] |= 1u << q;
+            }
+        }
+    }
+};
+
+constexpr BandTables kTables;
+
+uint32_t Minirows(uint32_t places)
+{
+    return kTables.boxesOfRow[places & kNineBits] |
+           kTables.boxesOfRow[(places >> 9) & kNineBits] << 3 |
+           kTables.boxesOfRow[places >> 18] << 6;
+}
+
+// Places that are the only one left in their row.
+uint32_t RowSingles(uint32_t places)
+{
+    uint32_t singles = 0;
+    for (int r = 0; r < 27; r += 9) {
+        const uint32_t row = places & (kNineBits << r);
+        if (row && (row & (row - 1)) == 0)
+            singles |= row;
+    }
+    return singles;
+}
+
+int LowestBit(uint32_t mask)
+{
+    return __builtin_ctz(mask);
+}
+
+} // namespace
+
+bool CBandGrid::Load(const int board[9][9])
+{
+    for (int i = 0; i < 27; ++i) {
+        m_places[i] = kBand;
+        m_checked[i] = 0;
+    }
+    for (int b = 0; b < 3; ++b)
+        m_open[b] = kBand;
+    for (int cell = 0; cell < 81; ++cell) {
+        const int v = board[cell / 9][cell % 9];
+        if (v == 0)
+            continue;
+        const int band = cell / 27;
+        const uint32_t bit = 1u << (cell % 27);
+        if (!(m_places[3 * (v - 1) + band] & m_open[band] & bit))
+            return false;
+        Assign(v - 1, band, bit);
+    }
+    return Propagate();
+}
+
+// The digit takes the cell: it leaves the cell's row, box and column, and the other digits leave
+// the cell.
+void CBandGrid::Assign(int digit, int band, uint32_t bit)
+{
+    const int p = LowestBit(bit);
+    const uint32_t own = m_places[3 * digit + band] & ~kTables.bandPeers[p];
+    for (int d = 0; d < 9; ++d)
+        m_places[3 * d + band] &= ~bit;
+    m_places[3 * digit + band] = own;
+    const uint32_t column = ColumnsInBand(1u << (p % 9));
+    m_places[3 * digit + (band + 1) % 3] &= ~column;
+    m_places[3 * digit + (band + 2) % 3] &= ~column;
+    m_open[band] &= ~bit;
+}
+
+bool CBandGrid::Place(int cell, int digit)
+{
+    const int band = cell / 27;
+    const uint32_t bit = 1u << (cell % 27);
+    if (!(m_open[band] & bit))
+        return Value(cell) == digit;
+    if (!(m_places[3 * (digit - 1) + band] & bit))
+        return false;
+    Assign(digit - 1, band, bit);
+    return Propagate();
+}
+
+bool CBandGrid::Eliminate(int cell, int digit)
+{
+    const int band = cell / 27;
+    const uint32_t bit = 1u << (cell % 27);
+    if (!(m_open[band] & bit))
+        return Value(cell) != digit;
+    m_places[3 * (digit - 1) + band] &= ~bit;
+    return Propagate();
+}
+
+int CBandGrid::Value(int cell) const
+{
+    const int band = cell / 27;
+    const uint32_t bit = 1u << (cell % 27);
+    if (m_open[band] & bit)
+        return 0;
+    for (int d = 0; d < 9; ++d)
+        if (m_places[3 * d + band] & bit)
+            return d + 1;
+    return 0;
+}
+
+unsigned CBandGrid::Candidates(int cell) const
+{
+    const int band = cell / 27;
+    const uint32_t bit = 1u << (cell % 27);
+    if (!(m_open[band] & bit))
+        return 0;
+    unsigned cand = 0;
+    for (int d = 0; d < 9; ++d)
+        if (m_places[3 * d + band] & bit)
+            cand |= 1u << d;
+    return cand;
+}
+
+// Digit by digit until nothing changes, then naked singles, until those find nothing either.
+bool CBandGrid::Propagate()
+{
+    for (;;) {
+        bool changed = false;
+        for (int d = 0; d < 9; ++d) {
+            const uint32_t* places = &m_places[3 * d];
+            const uint32_t* checked = &m_checked[3 * d];
+            if (places[0] == checked[0] && places[1] == checked[1] && places[2] == checked[2])
+                continue;
+            if (!UpdateDigit(d))
+                return false;
+            changed = true;
+        }
+        if (changed)
+            continue;
+        const int singles = AssignNakedSingles();
+        if (singles < 0)
+            return false;
+        if (singles == 0)
+            return true;
+    }
+}
+
+// One digit across the three bands: in each band it needs one place per row and per box, on
+// minirows that form a permutation; a column must hold it once, so a column that is the digit's
+// only one in a box of one band is closed to it in the other bands, and a column whose places all
+// lie in one band closes the other columns of that box. Rows and columns left with one place
+// give the digit its cell.
+bool CBandGrid::UpdateDigit(int digit)
+{
+    uint32_t* places = &m_places[3 * digit];
+    uint32_t m0 = places[0], m1 = places[1], m2 = places[2];
+    uint32_t c0, c1, c2;
+    for (;;) {
+        const uint32_t k0 = kTables.permutations[Minirows(m0)];
+        const uint32_t k1 = kTables.permutations[Minirows(m1)];
+        const uint32_t k2 = kTables.permutations[Minirows(m2)];
+        if (!k0 || !k1 || !k2)
+            return false;
+        m0 &= kTables.minirowCells[k0];
+        m1 &= kTables.minirowCells[k1];
+        m2 &= kTables.minirowCells[k2];
+        c0 = ColumnsOf(m0);
+        c1 = ColumnsOf(m1);
+        c2 = ColumnsOf(m2);
+        if ((c0 | c1 | c2) != kNineBits)
+            return false;
+        const uint32_t l0 = kTables.loneInBox[c0];
+        const uint32_t l1 = kTables.loneInBox[c1];
+        const uint32_t l2 = kTables.loneInBox[c2];
+        const uint32_t o0 = c0 & ~(c1 | c2);
+        const uint32_t o1 = c1 & ~(c0 | c2);
+        const uint32_t o2 = c2 & ~(c0 | c1);
+        const uint32_t n0 = m0 & ~ColumnsInBand(l1 | l2 | (kTables.boxColumns[o0] & ~o0));
+        const uint32_t n1 = m1 & ~ColumnsInBand(l0 | l2 | (kTables.boxColumns[o1] & ~o1));
+        const uint32_t n2 = m2 & ~ColumnsInBand(l0 | l1 | (kTables.boxColumns[o2] & ~o2));
+        if (n0 == m0 && n1 == m1 && n2 == m2)
+            break;
+        m0 = n0;
+        m1 = n1;
+        m2 = n2;
+    }
+    places[0] = m_checked[3 * digit] = m0;
+    places[1] = m_checked[3 * digit + 1] = m1;
+    places[2] = m_checked[3 * digit + 2] = m2;
+
+    // Columns with a single place over all nine rows.
+    uint32_t once = 0, twice = 0;
+    for (const uint32_t m : {m0, m1, m2})
+        for (int r = 0; r < 27; r += 9) {
+            const uint32_t row = (m >> r) & kNineBits;
+            twice |= once & row;
+            once |= row;
+        }
+    const uint32_t loneColumns = ColumnsInBand(once & ~twice);
+    for (int b = 0; b < 3; ++b) {
+        uint32_t fresh = (RowSingles(places[b]) | (places[b] & loneColumns)) & m_open[b];
+        for (; fresh; fresh &= fresh - 1) {
+            const uint32_t bit = fresh & (0u - fresh);
+            if (!(places[b] & bit))
+                return false;
+            Assign(digit, b, bit);
+        }
+    }
+    return true;
+}
+
+// Open cells with one candidate get it; an open cell with none is a contradiction. Returns the
+// number of cells decided, or -1.
+int CBandGrid::AssignNakedSingles()
+{
+    int decided = 0;
+    for (int b = 0; b < 3; ++b) {
+        if (!m_open[b])
+            continue;
+        uint32_t once = 0, twice = 0;
+        for (int d = 0; d < 9; ++d) {
+            twice |= once & m_places[3 * d + b];
+            once |= m_places[3 * d + b];
+        }
+        if (m_open[b] & ~once)
+            return -1;
+        for (uint32_t singles = m_open[b] & ~twice; singles; singles &= singles - 1) {
+            const uint32_t bit = singles & (0u - singles);
+            int digit = 0;
+            while (digit < 9 && !(m_places[3 * digit + b] & bit))
+                ++digit;
+            if (digit == 9)
+                return -1;
+            Assign(digit, b, bit);
+            ++decided;
+        }
+    }
+    return decided;
+}
+
+int CBandGrid::CountSolutions(int limit, int solution[81]) const
+{
+    int found = 0;
+    Search(limit, found, solution);
+    return found;
+}
+
+// Branches on a cell with two candidates when there is one, else on the open cell with fewest.
+void CBandGrid::Search(int limit, int& found, int solution[81]) const
+{
+    int band = -1;
+    uint32_t bit = 0;
+    for (int b = 0; b < 3 && !bit; ++b) {
+        if (!m_open[b])
+            continue;
+        uint32_t once = 0, twice = 0, thrice = 0;
+        for (int d = 0; d < 9; ++d) {
+            const uint32_t m = m_places[3 * d + b];
+            thrice |= twice & m;
+            twice |= once & m;
+            once |= m;
+        }
+        const uint32_t pairs = m_open[b] & twice & ~thrice;
+        if (pairs) {
+            band = b;
+            bit = pairs & (0u - pairs);
+        }
+    }
+    if (!bit) {
+        int fewest = 10;
+        for (int b = 0; b < 3; ++b)
+            for (uint32_t open = m_open[b]; open; open &= open - 1) {
+                const uint32_t cell = open & (0u - open);
+                int n = 0;
+                for (int d = 0; d < 9; ++d)
+                    n += (m_places[3 * d + b] & cell) != 0;
+                if (n < fewest) {
+                    fewest = n;
+                    band = b;
+                    bit = cell;
+                }
+            }
+    }
+    if (!bit) {
+        if (found++ == 0)
+            WriteSolution(solution);
+        return;
+    }
+    for (int d = 0; d < 9 && found < limit; ++d) {
+        if (!(m_places[3 * d + band] & bit))
+            continue;
+        CBandGrid next = *this;
+        next.Assign(d, band, bit);
+        if (next.Propagate())
+            next.Search(limit, found, solution);
+    }
+}
+
+void CBandGrid::WriteSolution(int solution[81]) const
+{
+    for (int cell = 0; cell < 81; ++cell)
+        solution[cell] = Value(cell);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+// A standard board (every empty cell open, no digit repeated) as the places each digit can still
+// take: per digit and band of three rows, 27 bits, nine per row. Placing a digit, finding singles
+// and the box-line interactions inside a band are then a few masks and table lookups each.
+class CBandGrid
+{
+public:
+    // False when propagation already finds the board without completion.
+    bool Load(const int board[9][9]);
+    bool Place(int cell, int digit);
+    bool Eliminate(int cell, int digit);
+
+    // Digit of a given or decided cell, 0 while open.
+    int Value(int cell) const;
+    // Candidates of an open cell, bit d - 1 for digit d; 0 once decided.
+    unsigned Candidates(int cell) const;
+
+    // Counts completions up to `limit`; the first one found goes to `solution` (all 81 values).
+    int CountSolutions(int limit, int solution[81]) const;
+
+private:
+    void Assign(int digit, int band, uint32_t bit);
+    bool Propagate();
+    bool UpdateDigit(int digit);
+    int AssignNakedSingles();
+    void Search(int limit, int& found, int solution[81]) const;
+    void WriteSolution(int solution[81]) const;
+
+    uint32_t m_places[27];    // [3 * digit + band]: cells of the band where the digit can go
+    uint32_t m_checked[27];   // m_places as it was when the digit was last propagated
+    uint32_t m_open[3];       // cells of each band without a digit
+};

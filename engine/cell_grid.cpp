@@ -1,0 +1,275 @@
+#include "engine/cell_grid.h"
+
+#include "engine/sudoku_units.h"
+
+namespace {
+
+constexpr unsigned kAllDigits = 0x1FF;
+
+// Values other than 1-9 fill a cell but rule nothing out: the placement test compares for equality.
+unsigned DigitBit(int v)
+{
+    return v >= 1 && v <= 9 ? 1u << (v - 1) : 0;
+}
+
+int DigitOf(unsigned bit)
+{
+    return __builtin_ctz(bit) + 1;
+}
+
+int CountBits(unsigned mask)
+{
+    int n = 0;
+    for (; mask; mask &= mask - 1)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+bool CCellGrid::Load(const int board[9][9], int start)
+{
+    const SudokuUnits& units = Units();
+    m_nPending = 0;
+    for (int cell = 0; cell < 81; ++cell) {
+        m_value[cell] = board[cell / 9][cell % 9];
+        m_cand[cell] = 0;
+    }
+    for (int cell = start; cell < 81; ++cell) {
+        if (m_value[cell] != 0)
+            continue;
+        unsigned seen = 0;
+        for (int peer : units.peers[cell])
+            seen |= DigitBit(m_value[peer]);
+        m_cand[cell] = static_cast<uint16_t>(kAllDigits & ~seen);
+        if (m_cand[cell] == 0)
+            return false;
+    }
+    for (int cell = start; cell < 81; ++cell)
+        if (m_cand[cell] && (m_cand[cell] & (m_cand[cell] - 1)) == 0)
+            Decide(cell, m_cand[cell]);
+    return Propagate();
+}
+
+// The cell keeps its one candidate until Propagate has taken it from the peers.
+void CCellGrid::Decide(int cell, unsigned bit)
+{
+    m_value[cell] = DigitOf(bit);
+    m_cand[cell] = static_cast<uint16_t>(bit);
+    m_pending[m_nPending++] = cell;
+}
+
+bool CCellGrid::Place(int cell, int digit)
+{
+    if (m_value[cell] != 0)
+        return m_value[cell] == digit;
+    if (!(m_cand[cell] & DigitBit(digit)))
+        return false;
+    Decide(cell, DigitBit(digit));
+    return Propagate();
+}
+
+bool CCellGrid::Eliminate(int cell, int digit)
+{
+    if (m_value[cell] != 0)
+        return m_value[cell] != digit;
+    const unsigned cand = m_cand[cell] & ~DigitBit(digit);
+    if (cand == m_cand[cell])
+        return true;
+    if (cand == 0)
+        return false;
+    if ((cand & (cand - 1)) == 0)
+        return Place(cell, DigitOf(cand));
+    m_cand[cell] = static_cast<uint16_t>(cand);
+    return Propagate();
+}
+
+// Takes each decided cell's digit from its peers (naked singles), then keeps in every unit only
+// the digits a matching can use, until neither changes anything.
+bool CCellGrid::Propagate()
+{
+    const SudokuUnits& units = Units();
+    bool changed;
+    do {
+        while (m_nPending > 0) {
+            const int cell = m_pending[--m_nPending];
+            const unsigned bit = m_cand[cell];
+            m_cand[cell] = 0;
+            for (int peer : units.peers[cell]) {
+                if (!(m_cand[peer] & bit))
+                    continue;
+                // A peer decided on the same digit and still waiting here.
+                if (m_value[peer] != 0)
+                    return false;
+                const unsigned cand = m_cand[peer] & ~bit;
+                if (cand == 0)
+                    return false;
+                m_cand[peer] = static_cast<uint16_t>(cand);
+                if ((cand & (cand - 1)) == 0)
+                    Decide(peer, cand);
+            }
+        }
+        changed = false;
+        for (int u = 0; u < 27 && m_nPending == 0; ++u)
+            if (!KeepMatchableDigits(u, changed))
+                return false;
+    } while (changed || m_nPending > 0);
+    return true;
+}
+
+// Keeps only the candidates that some assignment of distinct digits to the unit's undecided cells
+// uses (a maximum matching of cells to digits, then the alternating paths and cycles around it).
+// On a full unit this finds the hidden singles and more. Where a unit is slack, a few of its cells
+// can run short of digits while the whole unit still has plenty; only a matching sees that before
+// the search wanders through a dead subtree.
+bool CCellGrid::KeepMatchableDigits(int unit, bool& changed)
+{
+    const SudokuUnits& units = Units();
+    int cellOfDigit[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int digitOfCell[9] = {};
+    for (int k = 0; k < 9; ++k) {
+        const int cell = units.cells[unit][k];
+        if (m_cand[cell] == 0)
+            continue;
+        unsigned tried = 0;
+        if (!Augment(unit, k, tried, cellOfDigit))
+            return false;
+    }
+    unsigned matched = 0;
+    for (int d = 0; d < 9; ++d) {
+        if (cellOfDigit[d] >= 0) {
+            digitOfCell[cellOfDigit[d]] = d;
+            matched |= 1u << d;
+        }
+    }
+    // From digit d an alternating path goes to any cell that could take d instead of its own
+    // digit, and on to that cell's digit.
+    unsigned next[9] = {};
+    for (int k = 0; k < 9; ++k) {
+        const unsigned cand = m_cand[units.cells[unit][k]];
+        if (cand == 0)
+            continue;
+        for (unsigned from = cand & ~(1u << digitOfCell[k]); from; from &= from - 1)
+            next[__builtin_ctz(from)] |= 1u << digitOfCell[k];
+    }
+    unsigned reach[9];
+    for (int d = 0; d < 9; ++d)
+        reach[d] = next[d];
+    for (int via = 0; via < 9; ++via)
+        for (int d = 0; d < 9; ++d)
+            if (reach[d] & (1u << via))
+                reach[d] |= reach[via];
+    // Digits reached from a digit no cell uses can be swapped in along a path that ends there.
+    unsigned free = kAllDigits & ~matched;
+    for (int d = 0; d < 9; ++d)
+        if (free & (1u << d))
+            free |= reach[d];
+    for (int k = 0; k < 9; ++k) {
+        const int cell = units.cells[unit][k];
+        if (m_cand[cell] == 0)
+            continue;
+        const int own = digitOfCell[k];
+        unsigned keep = (1u << own) | free;
+        for (unsigned other = m_cand[cell] & ~keep; other; other &= other - 1) {
+            const int d = __builtin_ctz(other);
+            if (reach[own] & (1u << d))
+                keep |= 1u << d;
+        }
+        const unsigned cand = m_cand[cell] & keep;
+        if (cand == m_cand[cell])
+            continue;
+        m_cand[cell] = static_cast<uint16_t>(cand);
+        changed = true;
+        if ((cand & (cand - 1)) == 0)
+            Decide(cell, cand);
+    }
+    return true;
+}
+
+bool CCellGrid::Augment(int unit, int k, unsigned& tried, int cellOfDigit[9]) const
+{
+    const int cell = Units().cells[unit][k];
+    for (unsigned cand = m_cand[cell] & ~tried; cand; cand &= cand - 1) {
+        const int d = __builtin_ctz(cand);
+        if (tried & (1u << d))
+            continue;
+        tried |= 1u << d;
+        if (cellOfDigit[d] < 0 || Augment(unit, cellOfDigit[d], tried, cellOfDigit)) {
+            cellOfDigit[d] = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+int CCellGrid::CountSolutions(int limit, int solution[81]) const
+{
+    int found = 0;
+    Search(limit, found, solution);
+    return found;
+}
+
+// Branches on the fewest alternatives: the candidates of one open cell, or the places of a digit
+// that a tight unit (as many candidate digits as undecided cells) must hold. Branching on cells
+// alone can wander through a huge dead subtree when a digit's places are the real bottleneck.
+void CCellGrid::Search(int limit, int& found, int solution[81]) const
+{
+    int bestCell = -1;
+    int bestCount = 10;
+    for (int cell = 0; cell < 81 && bestCount > 2; ++cell) {
+        if (m_cand[cell] == 0)
+            continue;
+        const int n = CountBits(m_cand[cell]);
+        if (n < bestCount) {
+            bestCount = n;
+            bestCell = cell;
+        }
+    }
+    if (bestCell < 0) {
+        if (found++ == 0)
+            for (int cell = 0; cell < 81; ++cell)
+                solution[cell] = m_value[cell];
+        return;
+    }
+    const SudokuUnits& units = Units();
+    int bestUnit = -1;
+    unsigned bestDigit = 0;
+    for (int u = 0; u < 27 && bestCount > 2; ++u) {
+        unsigned digits = 0;
+        int open = 0;
+        for (int cell : units.cells[u]) {
+            digits |= m_cand[cell];
+            open += m_cand[cell] != 0;
+        }
+        if (CountBits(digits) != open)
+            continue;
+        for (; digits; digits &= digits - 1) {
+            const unsigned bit = digits & (0u - digits);
+            int places = 0;
+            for (int cell : units.cells[u])
+                places += (m_cand[cell] & bit) != 0;
+            if (places < bestCount) {
+                bestCount = places;
+                bestUnit = u;
+                bestDigit = bit;
+            }
+        }
+    }
+    if (bestUnit >= 0) {
+        for (int cell : units.cells[bestUnit]) {
+            if (!(m_cand[cell] & bestDigit))
+                continue;
+            CCellGrid next = *this;
+            if (next.Place(cell, DigitOf(bestDigit)))
+                next.Search(limit, found, solution);
+            if (found >= limit)
+                return;
+        }
+        return;
+    }
+    for (unsigned cand = m_cand[bestCell]; cand && found < limit; cand &= cand - 1) {
+        CCellGrid next = *this;
+        if (next.Place(bestCell, DigitOf(cand & (0u - cand))))
+            next.Search(limit, found, solution);
+    }
+}

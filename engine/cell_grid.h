@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+// A board as candidate sets per cell, for any board the solver may be handed: the open cells are
+// the empty ones from the start index on; every digit on the board, conflicting ones included,
+// rules its value out in its row, column and box. Units with holes (empty cells before the start)
+// or repeated digits need not hold every digit.
+class CCellGrid
+{
+public:
+    // False when the board has no completion that propagation alone can see.
+    bool Load(const int board[9][9], int start);
+    bool Place(int cell, int digit);
+    bool Eliminate(int cell, int digit);
+
+    // Digit in the cell (a given or a decided open cell), 0 while open or a hole.
+    int Value(int cell) const { return m_value[cell]; }
+    // Candidates of an undecided open cell, bit d - 1 for digit d; 0 otherwise.
+    unsigned Candidates(int cell) const { return m_cand[cell]; }
+
+    // Counts completions up to `limit`; the first one found goes to `solution` (all 81 values).
+    int CountSolutions(int limit, int solution[81]) const;
+
+private:
+    void Decide(int cell, unsigned bit);
+    bool Propagate();
+    bool KeepMatchableDigits(int unit, bool& changed);
+    bool Augment(int unit, int k, unsigned& tried, int cellOfDigit[9]) const;
+    void Search(int limit, int& found, int solution[81]) const;
+
+    int m_value[81];
+    uint16_t m_cand[81];
+    int m_pending[81];         // decided open cells whose digit is not yet taken from their peers
+    int m_nPending;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+// Boards as 81 characters in row-major order, '.' or '0' for an empty cell.
+void LoadBoard(int board[9][9], const std::string& text);
+std::string BoardText(const int board[9][9]);
+
+// Loads the process-wide board and clears the flag, as the Solve button does.
+void SetBoard(const std::string& text);
+std::string BoardText();
+
+// True when every cell holds 1-9 and no digit repeats in a row, column or box.
+bool IsCompleteGrid(const std::string& text);
+// True when `solution` keeps every digit of `puzzle` in its place.
+bool KeepsGivens(const std::string& puzzle, const std::string& solution);
+
+// Raises or lowers the placement budget for one test.
+class CBudgetScope
+{
+public:
+    explicit CBudgetScope(long nBudget);
+    ~CBudgetScope();
+    CBudgetScope(const CBudgetScope&) = delete;
+    CBudgetScope& operator=(const CBudgetScope&) = delete;
+
+private:
+    long m_nSaved;
+};

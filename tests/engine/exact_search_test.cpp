@@ -1,0 +1,223 @@
+#include "engine/band_grid.h"
+#include "engine/board.h"
+#include "engine/cell_grid.h"
+#include "engine/exact_search.h"
+#include "engine/search_control.h"
+#include "engine/smallest_completion.h"
+#include "tests/engine/board_text.h"
+#include "tests/engine/random_boards.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Placements within which the row-major search must finish to serve as the reference.
+constexpr long kReferenceCap = 5000;
+// Placements that a board built against row-major order must outlast.
+constexpr long kHardCase = 200000;
+
+struct Outcome
+{
+    bool solved;
+    std::string board;
+};
+
+// The row-major search on its own; false when it does not finish within the cap.
+bool RowMajorOutcome(const std::string& board, int start, long cap, Outcome& outcome)
+{
+    SetBoard(board);
+    if (!SearchRowMajor(start, cap))
+        return false;
+    outcome = {g_bSolved, BoardText()};
+    return true;
+}
+
+Outcome ExactOutcome(const std::string& board, int start)
+{
+    int cells[9][9];
+    LoadBoard(cells, board);
+    const bool solved = FindSmallestCompletion(cells, start);
+    return {solved, BoardText(cells)};
+}
+
+Outcome BoundedOutcome(const std::string& board, int start, long budget)
+{
+    CBudgetScope scope(budget);
+    SetBoard(board);
+    SolveFrom(start);
+    return {g_bSolved, BoardText()};
+}
+
+std::vector<std::string> ReadBoards(const std::string& name)
+{
+    std::ifstream in(std::string(NUVREL_ENGINE_TEST_DATA) + "/" + name);
+    std::vector<std::string> boards;
+    for (std::string line; std::getline(in, line);)
+        if (line.size() >= 81)
+            boards.push_back(line.substr(0, 81));
+    return boards;
+}
+
+// Boards of every kind the engine can be handed: solvable puzzles, consistent boards that are
+// mostly dead ends, boards with conflicts, and starts past 0 that leave empty cells behind.
+std::string RandomBoard(CRandomBoards& random, int kind)
+{
+    switch (kind) {
+    case 0:
+        return random.Puzzle(0.2 + 0.6 * random.Probability());
+    case 1:
+        return random.Consistent(random.Uniform(5, 45));
+    default:
+        return random.WithConflicts(random.Uniform(2, 30));
+    }
+}
+
+} // namespace
+
+TEST(ExactSearch, AgreesWithRowMajorSearchOnRandomBoards)
+{
+    CRandomBoards random(20240611);
+    int compared[3] = {};
+    for (int i = 0; i < 4000; ++i) {
+        const int kind = i % 3;
+        const std::string board = RandomBoard(random, kind);
+        const int start = random.Uniform(0, 2) == 0 ? random.Uniform(0, 81) : 0;
+        Outcome expected;
+        if (!RowMajorOutcome(board, start, kReferenceCap, expected))
+            continue;
+        const long placements = g_searchStats.nPlacements;
+        ++compared[kind];
+
+        const Outcome exact = ExactOutcome(board, start);
+        EXPECT_EQ(exact.solved, expected.solved) << board << " from " << start;
+        EXPECT_EQ(exact.board, expected.board) << board << " from " << start;
+
+        // A budget short of what the search needs makes it unwind at an arbitrary point.
+        if (placements > 0) {
+            const long budget = random.Uniform(0, static_cast<int>(placements - 1));
+            const Outcome bounded = BoundedOutcome(board, start, budget);
+            EXPECT_TRUE(g_searchStats.bHandedOver);
+            EXPECT_EQ(bounded.solved, expected.solved) << board << " budget " << budget;
+            EXPECT_EQ(bounded.board, expected.board) << board << " budget " << budget;
+        }
+    }
+    // Each kind must have been checked often enough for the comparison to mean something.
+    for (int kind = 0; kind < 3; ++kind)
+        EXPECT_GT(compared[kind], 500) << "kind " << kind;
+}
+
+TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
+{
+    // Standard boards of every density, most of them far beyond the row-major search; the
+    // per-cell search, which shares no code with the per-digit one, is the reference.
+    CRandomBoards random(7);
+    for (int i = 0; i < 1000; ++i) {
+        const std::string board = i % 2 == 0 ? random.Puzzle(0.15 + 0.5 * random.Probability())
+                                              : random.Consistent(random.Uniform(15, 40));
+        int fast[9][9], reference[9][9];
+        LoadBoard(fast, board);
+        LoadBoard(reference, board);
+        CBandGrid bands;
+        CCellGrid cells;
+        const bool fastSolved = bands.Load(fast) && FindSmallestCompletionIn(bands, fast, 0);
+        const bool referenceSolved =
+            cells.Load(reference, 0) && FindSmallestCompletionIn(cells, reference, 0);
+        EXPECT_EQ(fastSolved, referenceSolved) << board;
+        EXPECT_EQ(BoardText(fast), BoardText(reference)) << board;
+    }
+}
+
+TEST(ExactSearch, RefutesLateContradictionThatDefeatsRowMajorSearch)
+{
+    // A bottom band that no completion fits, though every cell keeps candidates and no digit
+    // is left without a place in any unit: only search finds the contradiction.
+    const std::string band = ".2..1.785..8246......7...3.";
+    const std::string late = std::string(54, '.') + band;
+    // The band moved to the top, mirrored (a symmetry of the rules): the row-major search
+    // refutes it quickly there, which proves there is no solution.
+    std::string early(81, '.');
+    for (int n = 0; n < 81; ++n)
+        early[(8 - n / 9) * 9 + n % 9] = late[n];
+    Outcome top;
+    ASSERT_TRUE(RowMajorOutcome(early, 0, kHardCase / 10, top));
+    ASSERT_FALSE(top.solved);
+
+    SetBoard(late);
+    ASSERT_TRUE(IsBoardConsistent());
+    Outcome bottom;
+    EXPECT_FALSE(RowMajorOutcome(late, 0, kHardCase, bottom)) << "not a hard case";
+
+    SetBoard(late);
+    SolveFrom(0);
+    EXPECT_FALSE(g_bSolved);
+    EXPECT_EQ(BoardText(), late);
+    EXPECT_TRUE(g_searchStats.bHandedOver);
+}
+
+TEST(ExactSearch, SolvesPuzzleRelabelledAgainstRowMajorOrder)
+{
+    // Line 1 of the 17-clue list: its first row is empty, so after relabelling the digits so
+    // that the solution's first row reads 9 8 7 6 5 4 3 2 1, the row-major search must try
+    // nearly every digit of every early cell before it gets there.
+    const std::string puzzle =
+        ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
+    const Outcome plain = ExactOutcome(puzzle, 0);
+    ASSERT_TRUE(plain.solved);
+    ASSERT_TRUE(IsCompleteGrid(plain.board));
+    ASSERT_TRUE(KeepsGivens(puzzle, plain.board));
+
+    char relabel[128] = {};
+    relabel['.'] = '.';
+    for (int c = 0; c < 9; ++c)
+        relabel[static_cast<unsigned char>(plain.board[c])] = static_cast<char>('9' - c);
+    std::string hard = puzzle, answer = plain.board;
+    for (char& ch : hard)
+        ch = relabel[static_cast<unsigned char>(ch)];
+    for (char& ch : answer)
+        ch = relabel[static_cast<unsigned char>(ch)];
+
+    Outcome literal;
+    EXPECT_FALSE(RowMajorOutcome(hard, 0, kHardCase, literal)) << "not a hard case";
+
+    SetBoard(hard);
+    SolveFrom(0);
+    EXPECT_TRUE(g_bSolved);
+    EXPECT_EQ(BoardText(), answer);
+    EXPECT_TRUE(g_searchStats.bHandedOver);
+}
+
+TEST(ExactSearch, SolvesPublicPuzzlesWithTheirOneSolution)
+{
+    const std::vector<std::string> puzzles = ReadBoards("one-solution.txt");
+    ASSERT_FALSE(puzzles.empty());
+    for (const std::string& puzzle : puzzles) {
+        const Outcome exact = ExactOutcome(puzzle, 0);
+        EXPECT_TRUE(exact.solved) << puzzle;
+        EXPECT_TRUE(IsCompleteGrid(exact.board)) << puzzle;
+        EXPECT_TRUE(KeepsGivens(puzzle, exact.board)) << puzzle;
+        Outcome literal;
+        if (RowMajorOutcome(puzzle, 0, kReferenceCap, literal)) {
+            EXPECT_EQ(exact.board, literal.board) << puzzle;
+        }
+    }
+}
+
+TEST(ExactSearch, PicksTheSmallestOfManySolutionsOnPublicBoards)
+{
+    const std::vector<std::string> boards = ReadBoards("several-solutions.txt");
+    ASSERT_FALSE(boards.empty());
+    for (const std::string& board : boards) {
+        const Outcome exact = ExactOutcome(board, 0);
+        EXPECT_TRUE(exact.solved) << board;
+        EXPECT_TRUE(IsCompleteGrid(exact.board)) << board;
+        EXPECT_TRUE(KeepsGivens(board, exact.board)) << board;
+        Outcome literal;
+        if (RowMajorOutcome(board, 0, 10 * kReferenceCap, literal)) {
+            EXPECT_EQ(exact.board, literal.board) << board;
+        }
+    }
+}
