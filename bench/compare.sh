@@ -31,6 +31,10 @@ while [ $# -gt 0 ]; do
 done
 puzzles=${positional[0]:-$root/../shared/puzzles}
 build=${positional[1]:-$root/build/bench}
+if ! compgen -G "$puzzles/*.txt" >/dev/null; then
+  echo "$(basename "$0"): no puzzle files (*.txt) in $puzzles" >&2
+  exit 2
+fi
 
 missing=()
 command -v qqwing >/dev/null || missing+=(qqwing)

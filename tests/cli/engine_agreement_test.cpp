@@ -26,7 +26,9 @@ std::string EngineAnswer(const std::string& strBoard)
     return strAnswer;
 }
 
-// The sample mixes puzzles with one solution, several, none, and inconsistent boards.
+// The sample mixes puzzles with one solution, several, none, and inconsistent boards; its last
+// nine lines are harder boards, most of them beyond the row-major search's budget, so that the
+// exact search answers them.
 TEST(EngineAgreement, EveryAnswerOfTheSampleIsTheEnginesOwn)
 {
     const std::string strSample = NUVREL_CLI_TEST_DATA "/sample.txt";
