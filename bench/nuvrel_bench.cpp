@@ -1,8 +1,9 @@
 // Per-board timing of the engine on puzzle files: SolveFrom(0) as the Solve button calls it,
 // and the exact search alone. Prints figures; never fails on a time.
 //
-//   nuvrel_bench [--budget N] FILE...
+//   nuvrel_bench [--budget N] [--exact-only] FILE...
 //
+// --exact-only skips SolveFrom (whose row-major part dominates on hard files) while tuning.
 // FILE holds one board per line, 81 characters, '.' or '0' for an empty cell.
 
 #include "engine/board.h"
@@ -53,6 +54,8 @@ struct Figures
 
 Figures Summarise(std::vector<double>& micros)
 {
+    if (micros.empty())
+        return {};
     double total = 0;
     for (double m : micros)
         total += m;
@@ -73,13 +76,21 @@ struct FileResult
     long solved;
 };
 
-FileResult Measure(const std::vector<Board>& boards)
+FileResult Measure(const std::vector<Board>& boards, bool exactOnly)
 {
     std::vector<double> solveFrom, exact;
     solveFrom.reserve(boards.size());
     exact.reserve(boards.size());
     FileResult result{};
     for (const Board& b : boards) {
+        if (exactOnly) {
+            int cells[9][9];
+            const Clock::time_point t0 = Clock::now();
+            std::memcpy(cells, b.cells, sizeof cells);
+            result.solved += FindSmallestCompletion(cells, 0);
+            exact.push_back(Micros(t0, Clock::now()));
+            continue;
+        }
         const Clock::time_point t0 = Clock::now();
         std::memcpy(g_nBoard, b.cells, sizeof g_nBoard);
         if (IsBoardConsistent()) {
@@ -100,7 +111,8 @@ FileResult Measure(const std::vector<Board>& boards)
         if (solved != g_bSolved || std::memcmp(cells, g_nBoard, sizeof cells) != 0)
             std::fprintf(stderr, "outcomes differ on a board\n");
     }
-    result.solveFrom = Summarise(solveFrom);
+    if (!exactOnly)
+        result.solveFrom = Summarise(solveFrom);
     result.exact = Summarise(exact);
     return result;
 }
@@ -116,12 +128,17 @@ const char* BaseName(const char* path)
 int main(int argc, char** argv)
 {
     int first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "--budget") == 0) {
-        g_nPlacementBudget = std::atol(argv[2]);
-        first = 3;
+    bool exactOnly = false;
+    for (; first < argc && argv[first][0] == '-'; ++first) {
+        if (std::strcmp(argv[first], "--budget") == 0 && first + 1 < argc)
+            g_nPlacementBudget = std::atol(argv[++first]);
+        else if (std::strcmp(argv[first], "--exact-only") == 0)
+            exactOnly = true;
+        else
+            first = argc;
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: nuvrel_bench [--budget N] FILE...\n");
+        std::fprintf(stderr, "usage: nuvrel_bench [--budget N] [--exact-only] FILE...\n");
         return 2;
     }
     std::printf("placement budget %ld\n", g_nPlacementBudget);
@@ -133,7 +150,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: no boards\n", argv[i]);
             continue;
         }
-        const FileResult r = Measure(boards);
+        const FileResult r = Measure(boards, exactOnly);
         std::printf("%-32s %8zu %8ld | %12.0f %10.2f %10.1f | %12.0f %10.2f %10.1f\n",
                     BaseName(argv[i]), boards.size(), r.handedOver, r.solveFrom.perSecond,
                     r.solveFrom.medianMicros, r.solveFrom.worstMicros, r.exact.perSecond,

@@ -26,22 +26,22 @@ struct BandTables
     uint16_t permutations[512];  // minirows -> those that lie on one row-to-box permutation
     uint32_t minirowCells[512];  // minirows -> their cells
     uint16_t loneInBox[512];     // columns -> those that are the only one of their box
-    uint16_t boxColumns[512];    // columns -> all columns of the boxes they touch
     uint32_t bandPeers[27];      // cell -> other cells of its row, box and column in the band
+    uint16_t alone[512];         // 9 cells of a row -> themselves when just one, else none
 
     constexpr BandTables() : boxesOfRow(), permutations(), minirowCells(), loneInBox(),
-                             boxColumns(), bandPeers()
+                             bandPeers(), alone()
     {
         const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
         for (uint32_t m = 0; m < 512; ++m) {
+            if (m && (m & (m - 1)) == 0)
+                alone[m] = static_cast<uint16_t>(m);
             for (int s = 0; s < 3; ++s) {
                 const uint32_t group = (m >> (3 * s)) & 7;
                 if (group)
                     boxesOfRow[m] |= static_cast<uint8_t>(1u << s);
                 if (group == 1 || group == 2 || group == 4)
                     loneInBox[m] |= static_cast<uint16_t>(group << (3 * s));
-                if (group)
-                    boxColumns[m] |= static_cast<uint16_t>(7u << (3 * s));
             }
             for (const auto& order : orders) {
                 uint32_t p = 0;
@@ -77,13 +77,15 @@ uint32_t Minirows(uint32_t places)
 // Places that are the only one left in their row.
 uint32_t RowSingles(uint32_t places)
 {
-    uint32_t singles = 0;
-    for (int r = 0; r < 27; r += 9) {
-        const uint32_t row = places & (kNineBits << r);
-        if (row && (row & (row - 1)) == 0)
-            singles |= row;
-    }
-    return singles;
+    return kTables.alone[places & kNineBits] | kTables.alone[(places >> 9) & kNineBits] << 9 |
+           kTables.alone[places >> 18] << 18;
+}
+
+// Columns with places in at least two rows of the band.
+uint32_t TwoRows(uint32_t places)
+{
+    const uint32_t r0 = places & kNineBits, r1 = (places >> 9) & kNineBits, r2 = places >> 18;
+    return (r0 & r1) | (r0 & r2) | (r1 & r2);
 }
 
 int LowestBit(uint32_t mask)
@@ -201,24 +203,36 @@ bool CBandGrid::Propagate()
 }
 
 // One digit across the three bands: in each band it needs one place per row and per box, on
-// minirows that form a permutation; a column must hold it once, so a column that is the digit's
-// only one in a box of one band is closed to it in the other bands, and a column whose places all
-// lie in one band closes the other columns of that box. Rows and columns left with one place
-// give the digit its cell.
+// minirows that form a permutation (this covers the box-line interactions inside the band); a
+// column must hold it once, so a column that is the digit's only one in a box of one band is
+// closed to it in the other bands. Only bands that changed are filtered again. Rows and columns
+// left with one place give the digit its cell.
 bool CBandGrid::UpdateDigit(int digit)
 {
     uint32_t* places = &m_places[3 * digit];
+    uint32_t* checked = &m_checked[3 * digit];
     uint32_t m0 = places[0], m1 = places[1], m2 = places[2];
+    bool d0 = m0 != checked[0], d1 = m1 != checked[1], d2 = m2 != checked[2];
     uint32_t c0, c1, c2;
     for (;;) {
-        const uint32_t k0 = kTables.permutations[Minirows(m0)];
-        const uint32_t k1 = kTables.permutations[Minirows(m1)];
-        const uint32_t k2 = kTables.permutations[Minirows(m2)];
-        if (!k0 || !k1 || !k2)
-            return false;
-        m0 &= kTables.minirowCells[k0];
-        m1 &= kTables.minirowCells[k1];
-        m2 &= kTables.minirowCells[k2];
+        if (d0) {
+            const uint32_t k = kTables.permutations[Minirows(m0)];
+            if (!k)
+                return false;
+            m0 &= kTables.minirowCells[k];
+        }
+        if (d1) {
+            const uint32_t k = kTables.permutations[Minirows(m1)];
+            if (!k)
+                return false;
+            m1 &= kTables.minirowCells[k];
+        }
+        if (d2) {
+            const uint32_t k = kTables.permutations[Minirows(m2)];
+            if (!k)
+                return false;
+            m2 &= kTables.minirowCells[k];
+        }
         c0 = ColumnsOf(m0);
         c1 = ColumnsOf(m1);
         c2 = ColumnsOf(m2);
@@ -227,33 +241,30 @@ bool CBandGrid::UpdateDigit(int digit)
         const uint32_t l0 = kTables.loneInBox[c0];
         const uint32_t l1 = kTables.loneInBox[c1];
         const uint32_t l2 = kTables.loneInBox[c2];
-        const uint32_t o0 = c0 & ~(c1 | c2);
-        const uint32_t o1 = c1 & ~(c0 | c2);
-        const uint32_t o2 = c2 & ~(c0 | c1);
-        const uint32_t n0 = m0 & ~ColumnsInBand(l1 | l2 | (kTables.boxColumns[o0] & ~o0));
-        const uint32_t n1 = m1 & ~ColumnsInBand(l0 | l2 | (kTables.boxColumns[o1] & ~o1));
-        const uint32_t n2 = m2 & ~ColumnsInBand(l0 | l1 | (kTables.boxColumns[o2] & ~o2));
-        if (n0 == m0 && n1 == m1 && n2 == m2)
+        const uint32_t n0 = m0 & ~ColumnsInBand(l1 | l2);
+        const uint32_t n1 = m1 & ~ColumnsInBand(l0 | l2);
+        const uint32_t n2 = m2 & ~ColumnsInBand(l0 | l1);
+        d0 = n0 != m0;
+        d1 = n1 != m1;
+        d2 = n2 != m2;
+        if (!(d0 | d1 | d2))
             break;
         m0 = n0;
         m1 = n1;
         m2 = n2;
     }
-    places[0] = m_checked[3 * digit] = m0;
-    places[1] = m_checked[3 * digit + 1] = m1;
-    places[2] = m_checked[3 * digit + 2] = m2;
-
-    // Columns with a single place over all nine rows.
-    uint32_t once = 0, twice = 0;
-    for (const uint32_t m : {m0, m1, m2})
-        for (int r = 0; r < 27; r += 9) {
-            const uint32_t row = (m >> r) & kNineBits;
-            twice |= once & row;
-            once |= row;
-        }
-    const uint32_t loneColumns = ColumnsInBand(once & ~twice);
+    // Columns with places in two rows of one band or in two bands.
+    const uint32_t twice =
+        TwoRows(m0) | TwoRows(m1) | TwoRows(m2) | (c0 & c1) | (c0 & c2) | (c1 & c2);
+    const uint32_t loneColumns = ColumnsInBand(kNineBits & ~twice);
+    const uint32_t before[3] = {checked[0], checked[1], checked[2]};
+    places[0] = checked[0] = m0;
+    places[1] = checked[1] = m1;
+    places[2] = checked[2] = m2;
     for (int b = 0; b < 3; ++b) {
-        uint32_t fresh = (RowSingles(places[b]) | (places[b] & loneColumns)) & m_open[b];
+        // Rows of a band that did not change were looked at when it last did.
+        const uint32_t rows = checked[b] == before[b] ? 0 : RowSingles(checked[b]);
+        uint32_t fresh = (rows | (checked[b] & loneColumns)) & m_open[b];
         for (; fresh; fresh &= fresh - 1) {
             const uint32_t bit = fresh & (0u - fresh);
             if (!(places[b] & bit))
@@ -353,6 +364,8 @@ void CBandGrid::Search(int limit, int& found, int solution[81]) const
 
 void CBandGrid::WriteSolution(int solution[81]) const
 {
-    for (int cell = 0; cell < 81; ++cell)
-        solution[cell] = Value(cell);
+    for (int d = 0; d < 9; ++d)
+        for (int b = 0; b < 3; ++b)
+            for (uint32_t places = m_places[3 * d + b]; places; places &= places - 1)
+                solution[27 * b + LowestBit(places)] = d + 1;
 }

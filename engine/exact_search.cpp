@@ -4,30 +4,30 @@
 #include "engine/cell_grid.h"
 #include "engine/smallest_completion.h"
 
-#include <initializer_list>
-
 namespace {
 
 // Every empty cell open and no digit repeated in a unit: each unit must then hold every digit,
 // which the fast representation relies on.
 bool IsStandardBoard(const int board[9][9], int start)
 {
-    unsigned seen[27] = {};
-    for (int cell = 0; cell < 81; ++cell) {
-        const int v = board[cell / 9][cell % 9];
-        if (v == 0) {
-            if (cell < start)
+    unsigned rows[9] = {}, columns[9] = {}, boxes[9] = {};
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int v = board[r][c];
+            if (v == 0) {
+                if (9 * r + c < start)
+                    return false;
+                continue;
+            }
+            if (v < 1 || v > 9)
                 return false;
-            continue;
-        }
-        if (v < 1 || v > 9)
-            return false;
-        const unsigned bit = 1u << (v - 1);
-        const int r = cell / 9, c = cell % 9;
-        for (const int u : {r, 9 + c, 18 + (r / 3) * 3 + c / 3}) {
-            if (seen[u] & bit)
+            const unsigned bit = 1u << (v - 1);
+            unsigned& box = boxes[(r / 3) * 3 + c / 3];
+            if ((rows[r] | columns[c] | box) & bit)
                 return false;
-            seen[u] |= bit;
+            rows[r] |= bit;
+            columns[c] |= bit;
+            box |= bit;
         }
     }
     return true;
