@@ -36,7 +36,7 @@ echo "- Peer: $(qqwing --version 2>&1 | head -n 1)"
 echo
 echo "## The engine, board by board (nuvrel_bench)"
 echo
-"$build/bench/nuvrel_bench" "$puzzles"/*.txt
+"$build/bench/nuvrel_bench" "$puzzles"/*.txt "$root/bench/adversarial.txt"
 echo
 echo "## Whole process: nuvrel-solve and qqwing --solve (compare.sh)"
 echo
