@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Everything docs/benchmarks.md reports, in one run: the machine, the engine's per-board
+# figures (nuvrel_bench) and the whole-process comparison with qqwing (compare.sh).
+set -euo pipefail
+
+if [ "${1:-}" = -h ] || [ "${1:-}" = --help ]; then
+  echo "Usage: bench/run-all.sh [--sample N] [PUZZLE_DIR [BUILD_DIR]]"
+  echo "The arguments mean what they mean to bench/compare.sh; --sample applies to it alone."
+  exit 0
+fi
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+sample=()
+if [ "${1:-}" = --sample ]; then
+  sample=(--sample "${2:?--sample needs a number}")
+  shift 2
+fi
+puzzles=${1:-$root/../shared/puzzles}
+build=${2:-$root/build/bench}
+if ! compgen -G "$puzzles/*.txt" >/dev/null; then
+  echo "$(basename "$0"): no puzzle files (*.txt) in $puzzles" >&2
+  exit 2
+fi
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNUVREL_GUI=OFF >/dev/null
+fi
+cmake --build "$build" --target nuvrel-solve nuvrel_bench -j 6 >/dev/null
+
+echo "## Machine"
+echo
+echo "- CPU: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores"
+echo "- OS: $(. /etc/os-release && echo "$PRETTY_NAME"), Linux $(uname -r)"
+echo "- Compiler: $(g++ --version | head -n 1)"
+echo "- Peer: $(qqwing --version 2>&1 | head -n 1)"
+echo
+echo "## The engine, board by board (nuvrel_bench)"
+echo
+"$build/bench/nuvrel_bench" "$puzzles"/*.txt "$root/bench/adversarial.txt"
+echo
+echo "## Whole process: nuvrel-solve and qqwing --solve (compare.sh)"
+echo
+"$root/bench/compare.sh" "${sample[@]}" "$puzzles" "$build"
