@@ -1,6 +1,7 @@
 #include "cli/answer.h"
 
 #include "engine/board.h"
+#include "engine/exact_search.h"
 
 #include <cstring>
 
@@ -23,9 +24,10 @@ size_t AnswerBoard(const int nValue[81], char szAnswer[kMaxAnswerLength])
     if (!IsBoardConsistent()) {
         nLength = CopyText("inconsistent", szAnswer);
     } else {
-        g_bSolved = false;
-        SolveFrom(0);
-        if (g_bSolved) {
+        // The exact search alone: the outcome the window's SolveFrom(0) reaches, without the
+        // bounded row-major search in front of it, which is there for the window's sake and
+        // costs most boards a third of a millisecond before handing over.
+        if (FindSmallestCompletion(g_nBoard, 0)) {
             for (int n = 0; n < 81; ++n)
                 szAnswer[n] = static_cast<char>('0' + g_nBoard[n / 9][n % 9]);
             nLength = 81;
