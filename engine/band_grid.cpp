@@ -97,22 +97,38 @@ int LowestBit(uint32_t mask)
 
 bool CBandGrid::Load(const int board[9][9])
 {
+    // Givens first exclude only their own digit's peers, which is where a repeated digit shows;
+    // the filled cells leave the other digits once at the end.
+    uint32_t given[27] = {};
     for (int i = 0; i < 27; ++i) {
         m_places[i] = kBand;
         m_checked[i] = 0;
     }
-    for (int b = 0; b < 3; ++b)
-        m_open[b] = kBand;
-    for (int cell = 0; cell < 81; ++cell) {
-        const int v = board[cell / 9][cell % 9];
-        if (v == 0)
-            continue;
-        const int band = cell / 27;
-        const uint32_t bit = 1u << (cell % 27);
-        if (!(m_places[3 * (v - 1) + band] & m_open[band] & bit))
-            return false;
-        Assign(v - 1, band, bit);
+    for (int band = 0; band < 3; ++band) {
+        uint32_t filled = 0;
+        for (int r = 0; r < 3; ++r) {
+            const int* row = board[3 * band + r];
+            for (int c = 0; c < 9; ++c) {
+                const int v = row[c];
+                if (v == 0)
+                    continue;
+                const int p = 9 * r + c;
+                const uint32_t bit = 1u << p;
+                uint32_t* places = &m_places[3 * (v - 1)];
+                if (!(places[band] & bit))
+                    return false;
+                places[band] &= ~kTables.bandPeers[p];
+                const uint32_t column = ColumnsInBand(1u << c);
+                places[(band + 1) % 3] &= ~column;
+                places[(band + 2) % 3] &= ~column;
+                given[3 * (v - 1) + band] |= bit;
+                filled |= bit;
+            }
+        }
+        m_open[band] = kBand & ~filled;
     }
+    for (int i = 0; i < 27; ++i)
+        m_places[i] &= m_open[i % 3] | given[i];
     return Propagate();
 }
 
@@ -306,59 +322,93 @@ int CBandGrid::AssignNakedSingles()
 
 int CBandGrid::CountSolutions(int limit, int solution[81]) const
 {
+    CBandGrid work = *this;
     int found = 0;
-    Search(limit, found, solution);
+    work.Search(limit, found, solution);
     return found;
 }
 
-// Branches on a cell with two candidates when there is one, else on the open cell with fewest.
-void CBandGrid::Search(int limit, int& found, int solution[81]) const
+// The open cell with fewest candidates, preferring a first cell with two: candidate counts of a
+// band's cells are added up digit by digit in four bit planes. False when no cell is open.
+bool CBandGrid::PickCell(int& band, uint32_t& bit) const
 {
-    int band = -1;
-    uint32_t bit = 0;
-    for (int b = 0; b < 3 && !bit; ++b) {
-        if (!m_open[b])
-            continue;
-        uint32_t once = 0, twice = 0, thrice = 0;
+    uint32_t count[3][4];
+    for (int b = 0; b < 3; ++b) {
+        uint32_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
         for (int d = 0; d < 9; ++d) {
             const uint32_t m = m_places[3 * d + b];
-            thrice |= twice & m;
-            twice |= once & m;
-            once |= m;
+            const uint32_t k0 = c0 & m;
+            c0 ^= m;
+            const uint32_t k1 = c1 & k0;
+            c1 ^= k0;
+            const uint32_t k2 = c2 & k1;
+            c2 ^= k1;
+            c3 |= k2;
         }
-        const uint32_t pairs = m_open[b] & twice & ~thrice;
+        const uint32_t open = m_open[b];
+        const uint32_t pairs = open & c1 & ~(c0 | c2 | c3);
         if (pairs) {
             band = b;
             bit = pairs & (0u - pairs);
+            return true;
+        }
+        count[b][0] = c0 & open;
+        count[b][1] = c1 & open;
+        count[b][2] = c2 & open;
+        count[b][3] = c3 & open;
+    }
+    if (!(m_open[0] | m_open[1] | m_open[2]))
+        return false;
+    for (int n = 3; n <= 9; ++n) {
+        for (int b = 0; b < 3; ++b) {
+            uint32_t match = m_open[b];
+            for (int plane = 0; plane < 4; ++plane)
+                match &= (n >> plane) & 1 ? count[b][plane] : ~count[b][plane];
+            if (match) {
+                band = b;
+                bit = match & (0u - match);
+                return true;
+            }
         }
     }
-    if (!bit) {
-        int fewest = 10;
-        for (int b = 0; b < 3; ++b)
-            for (uint32_t open = m_open[b]; open; open &= open - 1) {
-                const uint32_t cell = open & (0u - open);
-                int n = 0;
-                for (int d = 0; d < 9; ++d)
-                    n += (m_places[3 * d + b] & cell) != 0;
-                if (n < fewest) {
-                    fewest = n;
-                    band = b;
-                    bit = cell;
-                }
+    return false;
+}
+
+// Every digit of the chosen cell but the last is tried on a copy; the last one continues on this
+// grid, which nothing needs afterwards.
+void CBandGrid::Search(int limit, int& found, int solution[81])
+{
+    for (;;) {
+        int band = 0;
+        uint32_t bit = 0;
+        if (!PickCell(band, bit)) {
+            if (found++ == 0)
+                WriteSolution(solution);
+            return;
+        }
+        uint32_t digits = 0;
+        for (int d = 0; d < 9; ++d)
+            if (m_places[3 * d + band] & bit)
+                digits |= 1u << d;
+        if (!digits)
+            return;
+        for (;;) {
+            const int d = LowestBit(digits);
+            digits &= digits - 1;
+            if (!digits) {
+                Assign(d, band, bit);
+                if (!Propagate())
+                    return;
+                break;
             }
-    }
-    if (!bit) {
-        if (found++ == 0)
-            WriteSolution(solution);
-        return;
-    }
-    for (int d = 0; d < 9 && found < limit; ++d) {
-        if (!(m_places[3 * d + band] & bit))
-            continue;
-        CBandGrid next = *this;
-        next.Assign(d, band, bit);
-        if (next.Propagate())
-            next.Search(limit, found, solution);
+            CBandGrid next = *this;
+            next.Assign(d, band, bit);
+            if (next.Propagate()) {
+                next.Search(limit, found, solution);
+                if (found >= limit)
+                    return;
+            }
+        }
     }
 }
 
