@@ -202,7 +202,7 @@ bool CBandGrid::Propagate()
         for (int d = 0; d < 9; ++d) {
             const uint32_t* places = &m_places[3 * d];
             const uint32_t* checked = &m_checked[3 * d];
-            if (places[0] == checked[0] && places[1] == checked[1] && places[2] == checked[2])
+            if (!((places[0] ^ checked[0]) | (places[1] ^ checked[1]) | (places[2] ^ checked[2])))
                 continue;
             if (!UpdateDigit(d))
                 return false;
