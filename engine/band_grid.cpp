@@ -27,10 +27,11 @@ struct BandTables
     uint32_t minirowCells[512];  // minirows -> their cells
     uint16_t loneInBox[512];     // columns -> those that are the only one of their box
     uint32_t bandPeers[27];      // cell -> other cells of its row, box and column in the band
+    uint32_t columnCells[27];    // cell -> the cells of its column in the band
     uint16_t alone[512];         // 9 cells of a row -> themselves when just one, else none
 
     constexpr BandTables() : boxesOfRow(), permutations(), minirowCells(), loneInBox(),
-                             bandPeers(), alone()
+                             bandPeers(), columnCells(), alone()
     {
         const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
         for (uint32_t m = 0; m < 512; ++m) {
@@ -56,6 +57,7 @@ struct BandTables
         }
         for (int p = 0; p < 27; ++p) {
             const int r = p / 9, c = p % 9;
+            columnCells[p] = ColumnsInBand(1u << c);
             for (int q = 0; q < 27; ++q) {
                 const int rr = q / 9, cc = q % 9;
                 if (q != p && (rr == r || cc == c || cc / 3 == c / 3))
@@ -137,13 +139,15 @@ bool CBandGrid::Load(const int board[9][9])
 void CBandGrid::Assign(int digit, int band, uint32_t bit)
 {
     const int p = LowestBit(bit);
-    const uint32_t own = m_places[3 * digit + band] & ~kTables.bandPeers[p];
+    uint32_t* places = &m_places[band];
+    const uint32_t own = places[3 * digit] & ~kTables.bandPeers[p];
     for (int d = 0; d < 9; ++d)
-        m_places[3 * d + band] &= ~bit;
-    m_places[3 * digit + band] = own;
-    const uint32_t column = ColumnsInBand(1u << (p % 9));
-    m_places[3 * digit + (band + 1) % 3] &= ~column;
-    m_places[3 * digit + (band + 2) % 3] &= ~column;
+        places[3 * d] &= ~bit;
+    places[3 * digit] = own;
+    // The other two bands, in either order.
+    const uint32_t column = kTables.columnCells[p];
+    m_places[3 * digit + (band == 0)] &= ~column;
+    m_places[3 * digit + 2 - (band == 2)] &= ~column;
     m_open[band] &= ~bit;
 }
 
