@@ -277,16 +277,19 @@ bool CBandGrid::UpdateDigit(int digit)
     const uint32_t twice =
         TwoRows(m0) | TwoRows(m1) | TwoRows(m2) | (c0 & c1) | (c0 & c2) | (c1 & c2);
     const uint32_t loneColumns = ColumnsInBand(kNineBits & ~twice);
-    const uint32_t before[3] = {checked[0], checked[1], checked[2]};
+    // Rows of a band that did not change were looked at when it last did.
+    uint32_t fresh[3] = {
+        ((m0 != checked[0] ? RowSingles(m0) : 0) | (m0 & loneColumns)) & m_open[0],
+        ((m1 != checked[1] ? RowSingles(m1) : 0) | (m1 & loneColumns)) & m_open[1],
+        ((m2 != checked[2] ? RowSingles(m2) : 0) | (m2 & loneColumns)) & m_open[2]};
     places[0] = checked[0] = m0;
     places[1] = checked[1] = m1;
     places[2] = checked[2] = m2;
+    if (!(fresh[0] | fresh[1] | fresh[2]))
+        return true;
     for (int b = 0; b < 3; ++b) {
-        // Rows of a band that did not change were looked at when it last did.
-        const uint32_t rows = checked[b] == before[b] ? 0 : RowSingles(checked[b]);
-        uint32_t fresh = (rows | (checked[b] & loneColumns)) & m_open[b];
-        for (; fresh; fresh &= fresh - 1) {
-            const uint32_t bit = fresh & (0u - fresh);
+        for (; fresh[b]; fresh[b] &= fresh[b] - 1) {
+            const uint32_t bit = fresh[b] & (0u - fresh[b]);
             if (!(places[b] & bit))
                 return false;
             Assign(digit, b, bit);
