@@ -212,12 +212,10 @@ bool CBandGrid::Propagate()
                 return false;
             changed = true;
         }
-        if (changed)
-            continue;
         const int singles = AssignNakedSingles();
         if (singles < 0)
             return false;
-        if (singles == 0)
+        if (singles == 0 && !changed)
             return true;
     }
 }
