@@ -136,7 +136,7 @@ bool CBandGrid::Load(const int board[9][9])
 
 // The digit takes the cell: it leaves the cell's row, box and column, and the other digits leave
 // the cell.
-void CBandGrid::Assign(int digit, int band, uint32_t bit)
+inline void CBandGrid::Assign(int digit, int band, uint32_t bit)
 {
     const int p = LowestBit(bit);
     uint32_t* places = &m_places[band];
