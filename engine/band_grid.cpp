@@ -83,13 +83,6 @@ uint32_t RowSingles(uint32_t places)
            kTables.alone[places >> 18] << 18;
 }
 
-// Columns with places in at least two rows of the band.
-uint32_t TwoRows(uint32_t places)
-{
-    const uint32_t r0 = places & kNineBits, r1 = (places >> 9) & kNineBits, r2 = places >> 18;
-    return (r0 & r1) | (r0 & r2) | (r1 & r2);
-}
-
 int LowestBit(uint32_t mask)
 {
     return __builtin_ctz(mask);
@@ -271,15 +264,11 @@ bool CBandGrid::UpdateDigit(int digit)
         m1 = n1;
         m2 = n2;
     }
-    // Columns with places in two rows of one band or in two bands.
-    const uint32_t twice =
-        TwoRows(m0) | TwoRows(m1) | TwoRows(m2) | (c0 & c1) | (c0 & c2) | (c1 & c2);
-    const uint32_t loneColumns = ColumnsInBand(kNineBits & ~twice);
     // Rows of a band that did not change were looked at when it last did.
     uint32_t fresh[3] = {
-        ((m0 != checked[0] ? RowSingles(m0) : 0) | (m0 & loneColumns)) & m_open[0],
-        ((m1 != checked[1] ? RowSingles(m1) : 0) | (m1 & loneColumns)) & m_open[1],
-        ((m2 != checked[2] ? RowSingles(m2) : 0) | (m2 & loneColumns)) & m_open[2]};
+        ((m0 != checked[0] ? RowSingles(m0) : 0)) & m_open[0],
+        ((m1 != checked[1] ? RowSingles(m1) : 0)) & m_open[1],
+        ((m2 != checked[2] ? RowSingles(m2) : 0)) & m_open[2]};
     places[0] = checked[0] = m0;
     places[1] = checked[1] = m1;
     places[2] = checked[2] = m2;
