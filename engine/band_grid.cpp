@@ -205,10 +205,12 @@ bool CBandGrid::Propagate()
                 return false;
             changed = true;
         }
+        if (changed)
+            continue;
         const int singles = AssignNakedSingles();
         if (singles < 0)
             return false;
-        if (singles == 0 && !changed)
+        if (singles == 0)
             return true;
     }
 }
