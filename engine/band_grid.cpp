@@ -22,25 +22,27 @@ constexpr uint32_t ColumnsOf(uint32_t places)
 
 struct BandTables
 {
-    uint8_t boxesOfRow[512];     // 9 cells of a row -> the 3 boxes where it has any
+    uint16_t boxesOfRow[3][512]; // [row] 9 cells of the row -> its minirows that have any
     uint16_t permutations[512];  // minirows -> those that lie on one row-to-box permutation
     uint32_t minirowCells[512];  // minirows -> their cells
     uint16_t loneInBox[512];     // columns -> those that are the only one of their box
     uint32_t bandPeers[27];      // cell -> other cells of its row, box and column in the band
     uint32_t columnCells[27];    // cell -> the cells of its column in the band
-    uint16_t alone[512];         // 9 cells of a row -> themselves when just one, else none
+    uint32_t alone[3][512];      // [row] 9 cells of the row -> the cell when just one, else none
 
     constexpr BandTables() : boxesOfRow(), permutations(), minirowCells(), loneInBox(),
                              bandPeers(), columnCells(), alone()
     {
         const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
         for (uint32_t m = 0; m < 512; ++m) {
-            if (m && (m & (m - 1)) == 0)
-                alone[m] = static_cast<uint16_t>(m);
+            for (int r = 0; r < 3; ++r)
+                if (m && (m & (m - 1)) == 0)
+                    alone[r][m] = m << (9 * r);
             for (int s = 0; s < 3; ++s) {
                 const uint32_t group = (m >> (3 * s)) & 7;
-                if (group)
-                    boxesOfRow[m] |= static_cast<uint8_t>(1u << s);
+                for (int r = 0; r < 3; ++r)
+                    if (group)
+                        boxesOfRow[r][m] |= static_cast<uint16_t>(1u << (3 * r + s));
                 if (group == 1 || group == 2 || group == 4)
                     loneInBox[m] |= static_cast<uint16_t>(group << (3 * s));
             }
@@ -71,16 +73,16 @@ constexpr BandTables kTables;
 
 uint32_t Minirows(uint32_t places)
 {
-    return kTables.boxesOfRow[places & kNineBits] |
-           kTables.boxesOfRow[(places >> 9) & kNineBits] << 3 |
-           kTables.boxesOfRow[places >> 18] << 6;
+    return kTables.boxesOfRow[0][places & kNineBits] |
+           kTables.boxesOfRow[1][(places >> 9) & kNineBits] |
+           kTables.boxesOfRow[2][places >> 18];
 }
 
 // Places that are the only one left in their row.
 uint32_t RowSingles(uint32_t places)
 {
-    return kTables.alone[places & kNineBits] | kTables.alone[(places >> 9) & kNineBits] << 9 |
-           kTables.alone[places >> 18] << 18;
+    return kTables.alone[0][places & kNineBits] | kTables.alone[1][(places >> 9) & kNineBits] |
+           kTables.alone[2][places >> 18];
 }
 
 int LowestBit(uint32_t mask)
