@@ -25,7 +25,7 @@ struct BandTables
     uint16_t boxesOfRow[3][512]; // [row] 9 cells of the row -> its minirows that have any
     uint16_t permutations[512];  // minirows -> those that lie on one row-to-box permutation
     uint32_t minirowCells[512];  // minirows -> their cells
-    uint16_t loneInBox[512];     // columns -> those that are the only one of their box
+    uint32_t loneInBox[512];     // columns -> cells of those alone in their box, all 3 rows
     uint32_t bandPeers[27];      // cell -> other cells of its row, box and column in the band
     uint32_t columnCells[27];    // cell -> the cells of its column in the band
     uint32_t alone[3][512];      // [row] 9 cells of the row -> the cell when just one, else none
@@ -44,7 +44,7 @@ struct BandTables
                     if (group)
                         boxesOfRow[r][m] |= static_cast<uint16_t>(1u << (3 * r + s));
                 if (group == 1 || group == 2 || group == 4)
-                    loneInBox[m] |= static_cast<uint16_t>(group << (3 * s));
+                    loneInBox[m] |= ColumnsInBand(group << (3 * s));
             }
             for (const auto& order : orders) {
                 uint32_t p = 0;
@@ -256,9 +256,9 @@ bool CBandGrid::UpdateDigit(int digit)
         const uint32_t l0 = kTables.loneInBox[c0];
         const uint32_t l1 = kTables.loneInBox[c1];
         const uint32_t l2 = kTables.loneInBox[c2];
-        const uint32_t n0 = m0 & ~ColumnsInBand(l1 | l2);
-        const uint32_t n1 = m1 & ~ColumnsInBand(l0 | l2);
-        const uint32_t n2 = m2 & ~ColumnsInBand(l0 | l1);
+        const uint32_t n0 = m0 & ~(l1 | l2);
+        const uint32_t n1 = m1 & ~(l0 | l2);
+        const uint32_t n2 = m2 & ~(l0 | l1);
         d0 = n0 != m0;
         d1 = n1 != m1;
         d2 = n2 != m2;
