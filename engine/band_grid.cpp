@@ -23,14 +23,13 @@ constexpr uint32_t ColumnsOf(uint32_t places)
 struct BandTables
 {
     uint16_t boxesOfRow[3][512]; // [row] 9 cells of the row -> its minirows that have any
-    uint16_t permutations[512];  // minirows -> those that lie on one row-to-box permutation
-    uint32_t minirowCells[512];  // minirows -> their cells
+    uint32_t permittedCells[512]; // minirows -> cells of those on a row-to-box permutation
     uint32_t loneInBox[512];     // columns -> cells of those alone in their box, all 3 rows
     uint32_t bandPeers[27];      // cell -> other cells of its row, box and column in the band
     uint32_t columnCells[27];    // cell -> the cells of its column in the band
     uint32_t alone[3][512];      // [row] 9 cells of the row -> the cell when just one, else none
 
-    constexpr BandTables() : boxesOfRow(), permutations(), minirowCells(), loneInBox(),
+    constexpr BandTables() : boxesOfRow(), permittedCells(), loneInBox(),
                              bandPeers(), columnCells(), alone()
     {
         const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
@@ -51,11 +50,10 @@ struct BandTables
                 for (int r = 0; r < 3; ++r)
                     p |= 1u << (3 * r + order[r]);
                 if ((m & p) == p)
-                    permutations[m] |= static_cast<uint16_t>(p);
+                    for (int k = 0; k < 9; ++k)
+                        if (p & (1u << k))
+                            permittedCells[m] |= 7u << (9 * (k / 3) + 3 * (k % 3));
             }
-            for (int k = 0; k < 9; ++k)
-                if (m & (1u << k))
-                    minirowCells[m] |= 7u << (9 * (k / 3) + 3 * (k % 3));
         }
         for (int p = 0; p < 27; ++p) {
             const int r = p / 9, c = p % 9;
@@ -231,22 +229,22 @@ bool CBandGrid::UpdateDigit(int digit)
     uint32_t c0, c1, c2;
     for (;;) {
         if (d0) {
-            const uint32_t k = kTables.permutations[Minirows(m0)];
-            if (!k)
+            const uint32_t cells = kTables.permittedCells[Minirows(m0)];
+            if (!cells)
                 return false;
-            m0 &= kTables.minirowCells[k];
+            m0 &= cells;
         }
         if (d1) {
-            const uint32_t k = kTables.permutations[Minirows(m1)];
-            if (!k)
+            const uint32_t cells = kTables.permittedCells[Minirows(m1)];
+            if (!cells)
                 return false;
-            m1 &= kTables.minirowCells[k];
+            m1 &= cells;
         }
         if (d2) {
-            const uint32_t k = kTables.permutations[Minirows(m2)];
-            if (!k)
+            const uint32_t cells = kTables.permittedCells[Minirows(m2)];
+            if (!cells)
                 return false;
-            m2 &= kTables.minirowCells[k];
+            m2 &= cells;
         }
         c0 = ColumnsOf(m0);
         c1 = ColumnsOf(m1);
