@@ -22,40 +22,42 @@ constexpr uint32_t ColumnsOf(uint32_t places)
 
 struct BandTables
 {
-    uint8_t boxesOfRow[512];     // 9 cells of a row -> the 3 boxes where it has any
-    uint16_t permutations[512];  // minirows -> those that lie on one row-to-box permutation
-    uint32_t minirowCells[512];  // minirows -> their cells
-    uint16_t loneInBox[512];     // columns -> those that are the only one of their box
+    uint16_t boxesOfRow[3][512]; // [row] 9 cells of the row -> its minirows that have any
+    uint32_t permittedCells[512]; // minirows -> cells of those on a row-to-box permutation
+    uint32_t loneInBox[512];     // columns -> cells of those alone in their box, all 3 rows
     uint32_t bandPeers[27];      // cell -> other cells of its row, box and column in the band
-    uint16_t alone[512];         // 9 cells of a row -> themselves when just one, else none
+    uint32_t columnCells[27];    // cell -> the cells of its column in the band
+    uint32_t alone[3][512];      // [row] 9 cells of the row -> the cell when just one, else none
 
-    constexpr BandTables() : boxesOfRow(), permutations(), minirowCells(), loneInBox(),
-                             bandPeers(), alone()
+    constexpr BandTables() : boxesOfRow(), permittedCells(), loneInBox(),
+                             bandPeers(), columnCells(), alone()
     {
         const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
         for (uint32_t m = 0; m < 512; ++m) {
-            if (m && (m & (m - 1)) == 0)
-                alone[m] = static_cast<uint16_t>(m);
+            for (int r = 0; r < 3; ++r)
+                if (m && (m & (m - 1)) == 0)
+                    alone[r][m] = m << (9 * r);
             for (int s = 0; s < 3; ++s) {
                 const uint32_t group = (m >> (3 * s)) & 7;
-                if (group)
-                    boxesOfRow[m] |= static_cast<uint8_t>(1u << s);
+                for (int r = 0; r < 3; ++r)
+                    if (group)
+                        boxesOfRow[r][m] |= static_cast<uint16_t>(1u << (3 * r + s));
                 if (group == 1 || group == 2 || group == 4)
-                    loneInBox[m] |= static_cast<uint16_t>(group << (3 * s));
+                    loneInBox[m] |= ColumnsInBand(group << (3 * s));
             }
             for (const auto& order : orders) {
                 uint32_t p = 0;
                 for (int r = 0; r < 3; ++r)
                     p |= 1u << (3 * r + order[r]);
                 if ((m & p) == p)
-                    permutations[m] |= static_cast<uint16_t>(p);
+                    for (int k = 0; k < 9; ++k)
+                        if (p & (1u << k))
+                            permittedCells[m] |= 7u << (9 * (k / 3) + 3 * (k % 3));
             }
-            for (int k = 0; k < 9; ++k)
-                if (m & (1u << k))
-                    minirowCells[m] |= 7u << (9 * (k / 3) + 3 * (k % 3));
         }
         for (int p = 0; p < 27; ++p) {
             const int r = p / 9, c = p % 9;
+            columnCells[p] = ColumnsInBand(1u << c);
             for (int q = 0; q < 27; ++q) {
                 const int rr = q / 9, cc = q % 9;
                 if (q != p && (rr == r || cc == c || cc / 3 == c / 3))
@@ -69,23 +71,16 @@ constexpr BandTables kTables;
 
 uint32_t Minirows(uint32_t places)
 {
-    return kTables.boxesOfRow[places & kNineBits] |
-           kTables.boxesOfRow[(places >> 9) & kNineBits] << 3 |
-           kTables.boxesOfRow[places >> 18] << 6;
+    return kTables.boxesOfRow[0][places & kNineBits] |
+           kTables.boxesOfRow[1][(places >> 9) & kNineBits] |
+           kTables.boxesOfRow[2][places >> 18];
 }
 
 // Places that are the only one left in their row.
 uint32_t RowSingles(uint32_t places)
 {
-    return kTables.alone[places & kNineBits] | kTables.alone[(places >> 9) & kNineBits] << 9 |
-           kTables.alone[places >> 18] << 18;
-}
-
-// Columns with places in at least two rows of the band.
-uint32_t TwoRows(uint32_t places)
-{
-    const uint32_t r0 = places & kNineBits, r1 = (places >> 9) & kNineBits, r2 = places >> 18;
-    return (r0 & r1) | (r0 & r2) | (r1 & r2);
+    return kTables.alone[0][places & kNineBits] | kTables.alone[1][(places >> 9) & kNineBits] |
+           kTables.alone[2][places >> 18];
 }
 
 int LowestBit(uint32_t mask)
@@ -97,37 +92,55 @@ int LowestBit(uint32_t mask)
 
 bool CBandGrid::Load(const int board[9][9])
 {
+    // Givens first exclude only their own digit's peers, which is where a repeated digit shows;
+    // the filled cells leave the other digits once at the end.
+    uint32_t given[27] = {};
     for (int i = 0; i < 27; ++i) {
         m_places[i] = kBand;
         m_checked[i] = 0;
     }
-    for (int b = 0; b < 3; ++b)
-        m_open[b] = kBand;
-    for (int cell = 0; cell < 81; ++cell) {
-        const int v = board[cell / 9][cell % 9];
-        if (v == 0)
-            continue;
-        const int band = cell / 27;
-        const uint32_t bit = 1u << (cell % 27);
-        if (!(m_places[3 * (v - 1) + band] & m_open[band] & bit))
-            return false;
-        Assign(v - 1, band, bit);
+    for (int band = 0; band < 3; ++band) {
+        uint32_t filled = 0;
+        for (int r = 0; r < 3; ++r) {
+            const int* row = board[3 * band + r];
+            for (int c = 0; c < 9; ++c) {
+                const int v = row[c];
+                if (v == 0)
+                    continue;
+                const int p = 9 * r + c;
+                const uint32_t bit = 1u << p;
+                uint32_t* places = &m_places[3 * (v - 1)];
+                if (!(places[band] & bit))
+                    return false;
+                places[band] &= ~kTables.bandPeers[p];
+                const uint32_t column = ColumnsInBand(1u << c);
+                places[(band + 1) % 3] &= ~column;
+                places[(band + 2) % 3] &= ~column;
+                given[3 * (v - 1) + band] |= bit;
+                filled |= bit;
+            }
+        }
+        m_open[band] = kBand & ~filled;
     }
+    for (int i = 0; i < 27; ++i)
+        m_places[i] &= m_open[i % 3] | given[i];
     return Propagate();
 }
 
 // The digit takes the cell: it leaves the cell's row, box and column, and the other digits leave
 // the cell.
-void CBandGrid::Assign(int digit, int band, uint32_t bit)
+inline void CBandGrid::Assign(int digit, int band, uint32_t bit)
 {
     const int p = LowestBit(bit);
-    const uint32_t own = m_places[3 * digit + band] & ~kTables.bandPeers[p];
+    uint32_t* places = &m_places[band];
+    const uint32_t own = places[3 * digit] & ~kTables.bandPeers[p];
     for (int d = 0; d < 9; ++d)
-        m_places[3 * d + band] &= ~bit;
-    m_places[3 * digit + band] = own;
-    const uint32_t column = ColumnsInBand(1u << (p % 9));
-    m_places[3 * digit + (band + 1) % 3] &= ~column;
-    m_places[3 * digit + (band + 2) % 3] &= ~column;
+        places[3 * d] &= ~bit;
+    places[3 * digit] = own;
+    // The other two bands, in either order.
+    const uint32_t column = kTables.columnCells[p];
+    m_places[3 * digit + (band == 0)] &= ~column;
+    m_places[3 * digit + 2 - (band == 2)] &= ~column;
     m_open[band] &= ~bit;
 }
 
@@ -186,7 +199,7 @@ bool CBandGrid::Propagate()
         for (int d = 0; d < 9; ++d) {
             const uint32_t* places = &m_places[3 * d];
             const uint32_t* checked = &m_checked[3 * d];
-            if (places[0] == checked[0] && places[1] == checked[1] && places[2] == checked[2])
+            if (!((places[0] ^ checked[0]) | (places[1] ^ checked[1]) | (places[2] ^ checked[2])))
                 continue;
             if (!UpdateDigit(d))
                 return false;
@@ -216,22 +229,22 @@ bool CBandGrid::UpdateDigit(int digit)
     uint32_t c0, c1, c2;
     for (;;) {
         if (d0) {
-            const uint32_t k = kTables.permutations[Minirows(m0)];
-            if (!k)
+            const uint32_t cells = kTables.permittedCells[Minirows(m0)];
+            if (!cells)
                 return false;
-            m0 &= kTables.minirowCells[k];
+            m0 &= cells;
         }
         if (d1) {
-            const uint32_t k = kTables.permutations[Minirows(m1)];
-            if (!k)
+            const uint32_t cells = kTables.permittedCells[Minirows(m1)];
+            if (!cells)
                 return false;
-            m1 &= kTables.minirowCells[k];
+            m1 &= cells;
         }
         if (d2) {
-            const uint32_t k = kTables.permutations[Minirows(m2)];
-            if (!k)
+            const uint32_t cells = kTables.permittedCells[Minirows(m2)];
+            if (!cells)
                 return false;
-            m2 &= kTables.minirowCells[k];
+            m2 &= cells;
         }
         c0 = ColumnsOf(m0);
         c1 = ColumnsOf(m1);
@@ -241,9 +254,9 @@ bool CBandGrid::UpdateDigit(int digit)
         const uint32_t l0 = kTables.loneInBox[c0];
         const uint32_t l1 = kTables.loneInBox[c1];
         const uint32_t l2 = kTables.loneInBox[c2];
-        const uint32_t n0 = m0 & ~ColumnsInBand(l1 | l2);
-        const uint32_t n1 = m1 & ~ColumnsInBand(l0 | l2);
-        const uint32_t n2 = m2 & ~ColumnsInBand(l0 | l1);
+        const uint32_t n0 = m0 & ~(l1 | l2);
+        const uint32_t n1 = m1 & ~(l0 | l2);
+        const uint32_t n2 = m2 & ~(l0 | l1);
         d0 = n0 != m0;
         d1 = n1 != m1;
         d2 = n2 != m2;
@@ -253,20 +266,19 @@ bool CBandGrid::UpdateDigit(int digit)
         m1 = n1;
         m2 = n2;
     }
-    // Columns with places in two rows of one band or in two bands.
-    const uint32_t twice =
-        TwoRows(m0) | TwoRows(m1) | TwoRows(m2) | (c0 & c1) | (c0 & c2) | (c1 & c2);
-    const uint32_t loneColumns = ColumnsInBand(kNineBits & ~twice);
-    const uint32_t before[3] = {checked[0], checked[1], checked[2]};
+    // Rows of a band that did not change were looked at when it last did.
+    uint32_t fresh[3] = {
+        ((m0 != checked[0] ? RowSingles(m0) : 0)) & m_open[0],
+        ((m1 != checked[1] ? RowSingles(m1) : 0)) & m_open[1],
+        ((m2 != checked[2] ? RowSingles(m2) : 0)) & m_open[2]};
     places[0] = checked[0] = m0;
     places[1] = checked[1] = m1;
     places[2] = checked[2] = m2;
+    if (!(fresh[0] | fresh[1] | fresh[2]))
+        return true;
     for (int b = 0; b < 3; ++b) {
-        // Rows of a band that did not change were looked at when it last did.
-        const uint32_t rows = checked[b] == before[b] ? 0 : RowSingles(checked[b]);
-        uint32_t fresh = (rows | (checked[b] & loneColumns)) & m_open[b];
-        for (; fresh; fresh &= fresh - 1) {
-            const uint32_t bit = fresh & (0u - fresh);
+        for (; fresh[b]; fresh[b] &= fresh[b] - 1) {
+            const uint32_t bit = fresh[b] & (0u - fresh[b]);
             if (!(places[b] & bit))
                 return false;
             Assign(digit, b, bit);
@@ -306,59 +318,93 @@ int CBandGrid::AssignNakedSingles()
 
 int CBandGrid::CountSolutions(int limit, int solution[81]) const
 {
+    CBandGrid work = *this;
     int found = 0;
-    Search(limit, found, solution);
+    work.Search(limit, found, solution);
     return found;
 }
 
-// Branches on a cell with two candidates when there is one, else on the open cell with fewest.
-void CBandGrid::Search(int limit, int& found, int solution[81]) const
+// The open cell with fewest candidates, preferring a first cell with two: candidate counts of a
+// band's cells are added up digit by digit in four bit planes. False when no cell is open.
+bool CBandGrid::PickCell(int& band, uint32_t& bit) const
 {
-    int band = -1;
-    uint32_t bit = 0;
-    for (int b = 0; b < 3 && !bit; ++b) {
-        if (!m_open[b])
-            continue;
-        uint32_t once = 0, twice = 0, thrice = 0;
+    uint32_t count[3][4];
+    for (int b = 0; b < 3; ++b) {
+        uint32_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
         for (int d = 0; d < 9; ++d) {
             const uint32_t m = m_places[3 * d + b];
-            thrice |= twice & m;
-            twice |= once & m;
-            once |= m;
+            const uint32_t k0 = c0 & m;
+            c0 ^= m;
+            const uint32_t k1 = c1 & k0;
+            c1 ^= k0;
+            const uint32_t k2 = c2 & k1;
+            c2 ^= k1;
+            c3 |= k2;
         }
-        const uint32_t pairs = m_open[b] & twice & ~thrice;
+        const uint32_t open = m_open[b];
+        const uint32_t pairs = open & c1 & ~(c0 | c2 | c3);
         if (pairs) {
             band = b;
             bit = pairs & (0u - pairs);
+            return true;
+        }
+        count[b][0] = c0 & open;
+        count[b][1] = c1 & open;
+        count[b][2] = c2 & open;
+        count[b][3] = c3 & open;
+    }
+    if (!(m_open[0] | m_open[1] | m_open[2]))
+        return false;
+    for (int n = 3; n <= 9; ++n) {
+        for (int b = 0; b < 3; ++b) {
+            uint32_t match = m_open[b];
+            for (int plane = 0; plane < 4; ++plane)
+                match &= (n >> plane) & 1 ? count[b][plane] : ~count[b][plane];
+            if (match) {
+                band = b;
+                bit = match & (0u - match);
+                return true;
+            }
         }
     }
-    if (!bit) {
-        int fewest = 10;
-        for (int b = 0; b < 3; ++b)
-            for (uint32_t open = m_open[b]; open; open &= open - 1) {
-                const uint32_t cell = open & (0u - open);
-                int n = 0;
-                for (int d = 0; d < 9; ++d)
-                    n += (m_places[3 * d + b] & cell) != 0;
-                if (n < fewest) {
-                    fewest = n;
-                    band = b;
-                    bit = cell;
-                }
+    return false;
+}
+
+// Every digit of the chosen cell but the last is tried on a copy; the last one continues on this
+// grid, which nothing needs afterwards.
+void CBandGrid::Search(int limit, int& found, int solution[81])
+{
+    for (;;) {
+        int band = 0;
+        uint32_t bit = 0;
+        if (!PickCell(band, bit)) {
+            if (found++ == 0)
+                WriteSolution(solution);
+            return;
+        }
+        uint32_t digits = 0;
+        for (int d = 0; d < 9; ++d)
+            if (m_places[3 * d + band] & bit)
+                digits |= 1u << d;
+        if (!digits)
+            return;
+        for (;;) {
+            const int d = LowestBit(digits);
+            digits &= digits - 1;
+            if (!digits) {
+                Assign(d, band, bit);
+                if (!Propagate())
+                    return;
+                break;
             }
-    }
-    if (!bit) {
-        if (found++ == 0)
-            WriteSolution(solution);
-        return;
-    }
-    for (int d = 0; d < 9 && found < limit; ++d) {
-        if (!(m_places[3 * d + band] & bit))
-            continue;
-        CBandGrid next = *this;
-        next.Assign(d, band, bit);
-        if (next.Propagate())
-            next.Search(limit, found, solution);
+            CBandGrid next = *this;
+            next.Assign(d, band, bit);
+            if (next.Propagate()) {
+                next.Search(limit, found, solution);
+                if (found >= limit)
+                    return;
+            }
+        }
     }
 }
 

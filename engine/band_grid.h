@@ -26,7 +26,8 @@ private:
     bool Propagate();
     bool UpdateDigit(int digit);
     int AssignNakedSingles();
-    void Search(int limit, int& found, int solution[81]) const;
+    bool PickCell(int& band, uint32_t& bit) const;
+    void Search(int limit, int& found, int solution[81]);
     void WriteSolution(int solution[81]) const;
 
     uint32_t m_places[27];    // [3 * digit + band]: cells of the band where the digit can go

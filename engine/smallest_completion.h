@@ -32,8 +32,9 @@ bool FindSmallestCompletionIn(TGrid& root, int board[9][9], int start)
             root.Eliminate(cell, digit);
         }
     }
-    for (int cell = start; cell < 81; ++cell)
-        if (board[cell / 9][cell % 9] == 0)
-            board[cell / 9][cell % 9] = solution[cell];
+    for (int r = 0, cell = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c, ++cell)
+            if (board[r][c] == 0 && cell >= start)
+                board[r][c] = solution[cell];
     return true;
 }
