@@ -226,45 +226,51 @@ bool CBandGrid::UpdateDigit(int digit)
     uint32_t* checked = &m_checked[3 * digit];
     uint32_t m0 = places[0], m1 = places[1], m2 = places[2];
     bool d0 = m0 != checked[0], d1 = m1 != checked[1], d2 = m2 != checked[2];
-    uint32_t c0, c1, c2;
+    // A band's lone columns were already taken from the others when it last changed, so only
+    // bands that changed since pass theirs on.
+    uint32_t c0 = ColumnsOf(m0), c1 = ColumnsOf(m1), c2 = ColumnsOf(m2);
     for (;;) {
+        uint32_t x0 = 0, x1 = 0, x2 = 0;
         if (d0) {
             const uint32_t cells = kTables.permittedCells[Minirows(m0)];
             if (!cells)
                 return false;
             m0 &= cells;
+            c0 = ColumnsOf(m0);
+            const uint32_t lone = kTables.loneInBox[c0];
+            x1 = lone;
+            x2 = lone;
         }
         if (d1) {
             const uint32_t cells = kTables.permittedCells[Minirows(m1)];
             if (!cells)
                 return false;
             m1 &= cells;
+            c1 = ColumnsOf(m1);
+            const uint32_t lone = kTables.loneInBox[c1];
+            x0 = lone;
+            x2 |= lone;
         }
         if (d2) {
             const uint32_t cells = kTables.permittedCells[Minirows(m2)];
             if (!cells)
                 return false;
             m2 &= cells;
+            c2 = ColumnsOf(m2);
+            const uint32_t lone = kTables.loneInBox[c2];
+            x0 |= lone;
+            x1 |= lone;
         }
-        c0 = ColumnsOf(m0);
-        c1 = ColumnsOf(m1);
-        c2 = ColumnsOf(m2);
         if ((c0 | c1 | c2) != kNineBits)
             return false;
-        const uint32_t l0 = kTables.loneInBox[c0];
-        const uint32_t l1 = kTables.loneInBox[c1];
-        const uint32_t l2 = kTables.loneInBox[c2];
-        const uint32_t n0 = m0 & ~(l1 | l2);
-        const uint32_t n1 = m1 & ~(l0 | l2);
-        const uint32_t n2 = m2 & ~(l0 | l1);
-        d0 = n0 != m0;
-        d1 = n1 != m1;
-        d2 = n2 != m2;
+        d0 = (m0 & x0) != 0;
+        d1 = (m1 & x1) != 0;
+        d2 = (m2 & x2) != 0;
         if (!(d0 | d1 | d2))
             break;
-        m0 = n0;
-        m1 = n1;
-        m2 = n2;
+        m0 &= ~x0;
+        m1 &= ~x1;
+        m2 &= ~x2;
     }
     // Rows of a band that did not change were looked at when it last did.
     uint32_t fresh[3] = {
