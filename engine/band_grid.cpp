@@ -282,6 +282,8 @@ bool CBandGrid::UpdateDigit(int digit)
     places[2] = checked[2] = m2;
     if (!(fresh[0] | fresh[1] | fresh[2]))
         return true;
+    // Unrolled, each band's placements fold to constant offsets.
+#pragma GCC unroll 3
     for (int b = 0; b < 3; ++b) {
         for (; fresh[b]; fresh[b] &= fresh[b] - 1) {
             const uint32_t bit = fresh[b] & (0u - fresh[b]);
@@ -298,6 +300,7 @@ bool CBandGrid::UpdateDigit(int digit)
 int CBandGrid::AssignNakedSingles()
 {
     int decided = 0;
+#pragma GCC unroll 3
     for (int b = 0; b < 3; ++b) {
         if (!m_open[b])
             continue;
