@@ -191,21 +191,23 @@ unsigned CBandGrid::Candidates(int cell) const
     return cand;
 }
 
-// Digit by digit until nothing changes, then naked singles, until those find nothing either.
+// Digit by digit until nothing changes, then naked singles, until those find nothing either. A
+// digit that takes no cell changes no other, so a round without placements leaves all settled.
 bool CBandGrid::Propagate()
 {
     for (;;) {
-        bool changed = false;
+        int placed = 0;
         for (int d = 0; d < 9; ++d) {
             const uint32_t* places = &m_places[3 * d];
             const uint32_t* checked = &m_checked[3 * d];
             if (!((places[0] ^ checked[0]) | (places[1] ^ checked[1]) | (places[2] ^ checked[2])))
                 continue;
-            if (!UpdateDigit(d))
+            const int result = UpdateDigit(d);
+            if (result < 0)
                 return false;
-            changed = true;
+            placed |= result;
         }
-        if (changed)
+        if (placed)
             continue;
         const int singles = AssignNakedSingles();
         if (singles < 0)
@@ -219,8 +221,9 @@ bool CBandGrid::Propagate()
 // minirows that form a permutation (this covers the box-line interactions inside the band); a
 // column must hold it once, so a column that is the digit's only one in a box of one band is
 // closed to it in the other bands. Only bands that changed are filtered again. Rows and columns
-// left with one place give the digit its cell.
-bool CBandGrid::UpdateDigit(int digit)
+// left with one place give the digit its cell. Returns 1 when the digit took a cell, 0 when it
+// took none, -1 on a contradiction.
+int CBandGrid::UpdateDigit(int digit)
 {
     uint32_t* places = &m_places[3 * digit];
     uint32_t* checked = &m_checked[3 * digit];
@@ -234,7 +237,7 @@ bool CBandGrid::UpdateDigit(int digit)
         if (d0) {
             const uint32_t cells = kTables.permittedCells[Minirows(m0)];
             if (!cells)
-                return false;
+                return -1;
             m0 &= cells;
             c0 = ColumnsOf(m0);
             const uint32_t lone = kTables.loneInBox[c0];
@@ -244,7 +247,7 @@ bool CBandGrid::UpdateDigit(int digit)
         if (d1) {
             const uint32_t cells = kTables.permittedCells[Minirows(m1)];
             if (!cells)
-                return false;
+                return -1;
             m1 &= cells;
             c1 = ColumnsOf(m1);
             const uint32_t lone = kTables.loneInBox[c1];
@@ -254,7 +257,7 @@ bool CBandGrid::UpdateDigit(int digit)
         if (d2) {
             const uint32_t cells = kTables.permittedCells[Minirows(m2)];
             if (!cells)
-                return false;
+                return -1;
             m2 &= cells;
             c2 = ColumnsOf(m2);
             const uint32_t lone = kTables.loneInBox[c2];
@@ -262,7 +265,7 @@ bool CBandGrid::UpdateDigit(int digit)
             x1 |= lone;
         }
         if ((c0 | c1 | c2) != kNineBits)
-            return false;
+            return -1;
         d0 = (m0 & x0) != 0;
         d1 = (m1 & x1) != 0;
         d2 = (m2 & x2) != 0;
@@ -281,18 +284,18 @@ bool CBandGrid::UpdateDigit(int digit)
     places[1] = checked[1] = m1;
     places[2] = checked[2] = m2;
     if (!(fresh[0] | fresh[1] | fresh[2]))
-        return true;
+        return 0;
     // Unrolled, each band's placements fold to constant offsets.
 #pragma GCC unroll 3
     for (int b = 0; b < 3; ++b) {
         for (; fresh[b]; fresh[b] &= fresh[b] - 1) {
             const uint32_t bit = fresh[b] & (0u - fresh[b]);
             if (!(places[b] & bit))
-                return false;
+                return -1;
             Assign(digit, b, bit);
         }
     }
-    return true;
+    return 1;
 }
 
 // Open cells with one candidate get it; an open cell with none is a contradiction. Returns the

@@ -24,7 +24,7 @@ public:
 private:
     void Assign(int digit, int band, uint32_t bit);
     bool Propagate();
-    bool UpdateDigit(int digit);
+    int UpdateDigit(int digit);
     int AssignNakedSingles();
     bool PickCell(int& band, uint32_t& bit) const;
     void Search(int limit, int& found, int solution[81]);
