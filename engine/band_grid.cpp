@@ -231,7 +231,6 @@ int CBandGrid::UpdateDigit(int digit)
     bool d0 = m0 != checked[0], d1 = m1 != checked[1], d2 = m2 != checked[2];
     // A band's lone columns were already taken from the others when it last changed, so only
     // bands that changed since pass theirs on.
-    uint32_t c0 = ColumnsOf(m0), c1 = ColumnsOf(m1), c2 = ColumnsOf(m2);
     for (;;) {
         uint32_t x0 = 0, x1 = 0, x2 = 0;
         if (d0) {
@@ -239,8 +238,7 @@ int CBandGrid::UpdateDigit(int digit)
             if (!cells)
                 return -1;
             m0 &= cells;
-            c0 = ColumnsOf(m0);
-            const uint32_t lone = kTables.loneInBox[c0];
+            const uint32_t lone = kTables.loneInBox[ColumnsOf(m0)];
             x1 = lone;
             x2 = lone;
         }
@@ -249,8 +247,7 @@ int CBandGrid::UpdateDigit(int digit)
             if (!cells)
                 return -1;
             m1 &= cells;
-            c1 = ColumnsOf(m1);
-            const uint32_t lone = kTables.loneInBox[c1];
+            const uint32_t lone = kTables.loneInBox[ColumnsOf(m1)];
             x0 = lone;
             x2 |= lone;
         }
@@ -259,12 +256,11 @@ int CBandGrid::UpdateDigit(int digit)
             if (!cells)
                 return -1;
             m2 &= cells;
-            c2 = ColumnsOf(m2);
-            const uint32_t lone = kTables.loneInBox[c2];
+            const uint32_t lone = kTables.loneInBox[ColumnsOf(m2)];
             x0 |= lone;
             x1 |= lone;
         }
-        if ((c0 | c1 | c2) != kNineBits)
+        if (ColumnsOf(m0 | m1 | m2) != kNineBits)
             return -1;
         d0 = (m0 & x0) != 0;
         d1 = (m1 & x1) != 0;
