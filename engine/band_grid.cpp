@@ -220,8 +220,8 @@ bool CBandGrid::Propagate()
 // One digit across the three bands: in each band it needs one place per row and per box, on
 // minirows that form a permutation (this covers the box-line interactions inside the band); a
 // column must hold it once, so a column that is the digit's only one in a box of one band is
-// closed to it in the other bands. Only bands that changed are filtered again. Rows and columns
-// left with one place give the digit its cell. Returns 1 when the digit took a cell, 0 when it
+// closed to it in the other bands. Only bands that changed are filtered again. Rows left with one
+// place give the digit its cell. Returns 1 when the digit took a cell, 0 when it
 // took none, -1 on a contradiction.
 int CBandGrid::UpdateDigit(int digit)
 {
