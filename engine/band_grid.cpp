@@ -220,77 +220,52 @@ bool CBandGrid::Propagate()
 // One digit across the three bands: in each band it needs one place per row and per box, on
 // minirows that form a permutation (this covers the box-line interactions inside the band); a
 // column must hold it once, so a column that is the digit's only one in a box of one band is
-// closed to it in the other bands. Only bands that changed are filtered again. Rows left with one
-// place give the digit its cell. Returns 1 when the digit took a cell, 0 when it
-// took none, -1 on a contradiction.
+// closed to it in the other bands. All three bands are filtered every round: the few table
+// lookups cost less than the branches that would skip them. Rows left with one place give the
+// digit its cell. Returns 1 when the digit took a cell, 0 when it took none, -1 on a
+// contradiction.
 int CBandGrid::UpdateDigit(int digit)
 {
     uint32_t* places = &m_places[3 * digit];
-    uint32_t* checked = &m_checked[3 * digit];
     uint32_t m0 = places[0], m1 = places[1], m2 = places[2];
-    bool d0 = m0 != checked[0], d1 = m1 != checked[1], d2 = m2 != checked[2];
-    // A band's lone columns were already taken from the others when it last changed, so only
-    // bands that changed since pass theirs on.
     for (;;) {
-        uint32_t x0 = 0, x1 = 0, x2 = 0;
-        if (d0) {
-            const uint32_t cells = kTables.permittedCells[Minirows(m0)];
-            if (!cells)
-                return -1;
-            m0 &= cells;
-            const uint32_t lone = kTables.loneInBox[ColumnsOf(m0)];
-            x1 = lone;
-            x2 = lone;
-        }
-        if (d1) {
-            const uint32_t cells = kTables.permittedCells[Minirows(m1)];
-            if (!cells)
-                return -1;
-            m1 &= cells;
-            const uint32_t lone = kTables.loneInBox[ColumnsOf(m1)];
-            x0 = lone;
-            x2 |= lone;
-        }
-        if (d2) {
-            const uint32_t cells = kTables.permittedCells[Minirows(m2)];
-            if (!cells)
-                return -1;
-            m2 &= cells;
-            const uint32_t lone = kTables.loneInBox[ColumnsOf(m2)];
-            x0 |= lone;
-            x1 |= lone;
-        }
-        if (ColumnsOf(m0 | m1 | m2) != kNineBits)
+        m0 &= kTables.permittedCells[Minirows(m0)];
+        m1 &= kTables.permittedCells[Minirows(m1)];
+        m2 &= kTables.permittedCells[Minirows(m2)];
+        const uint32_t c0 = ColumnsOf(m0), c1 = ColumnsOf(m1), c2 = ColumnsOf(m2);
+        // An empty band leaves a column empty too, so one test finds both.
+        if ((c0 | c1 | c2) != kNineBits || !m0 || !m1 || !m2)
             return -1;
-        d0 = (m0 & x0) != 0;
-        d1 = (m1 & x1) != 0;
-        d2 = (m2 & x2) != 0;
-        if (!(d0 | d1 | d2))
+        const uint32_t l0 = kTables.loneInBox[c0], l1 = kTables.loneInBox[c1],
+                       l2 = kTables.loneInBox[c2];
+        const uint32_t x0 = m0 & (l1 | l2), x1 = m1 & (l0 | l2), x2 = m2 & (l0 | l1);
+        if (!(x0 | x1 | x2))
             break;
         m0 &= ~x0;
         m1 &= ~x1;
         m2 &= ~x2;
     }
-    // Rows of a band that did not change were looked at when it last did.
-    uint32_t fresh[3] = {
-        ((m0 != checked[0] ? RowSingles(m0) : 0)) & m_open[0],
-        ((m1 != checked[1] ? RowSingles(m1) : 0)) & m_open[1],
-        ((m2 != checked[2] ? RowSingles(m2) : 0)) & m_open[2]};
-    places[0] = checked[0] = m0;
-    places[1] = checked[1] = m1;
-    places[2] = checked[2] = m2;
-    if (!(fresh[0] | fresh[1] | fresh[2]))
+    places[0] = m_checked[3 * digit] = m0;
+    places[1] = m_checked[3 * digit + 1] = m1;
+    places[2] = m_checked[3 * digit + 2] = m2;
+    // After the filter a row with one place has that cell's box and column to itself already,
+    // so taking the cell only closes it to the other digits.
+    const uint32_t s0 = RowSingles(m0) & m_open[0];
+    const uint32_t s1 = RowSingles(m1) & m_open[1];
+    const uint32_t s2 = RowSingles(m2) & m_open[2];
+    if (!(s0 | s1 | s2))
         return 0;
-    // Unrolled, each band's placements fold to constant offsets.
-#pragma GCC unroll 3
-    for (int b = 0; b < 3; ++b) {
-        for (; fresh[b]; fresh[b] &= fresh[b] - 1) {
-            const uint32_t bit = fresh[b] & (0u - fresh[b]);
-            if (!(places[b] & bit))
-                return -1;
-            Assign(digit, b, bit);
-        }
+    m_open[0] &= ~s0;
+    m_open[1] &= ~s1;
+    m_open[2] &= ~s2;
+    for (int d = 0; d < 9; ++d) {
+        m_places[3 * d] &= ~s0;
+        m_places[3 * d + 1] &= ~s1;
+        m_places[3 * d + 2] &= ~s2;
     }
+    places[0] = m0;
+    places[1] = m1;
+    places[2] = m2;
     return 1;
 }
 
