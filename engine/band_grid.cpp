@@ -191,24 +191,33 @@ unsigned CBandGrid::Candidates(int cell) const
     return cand;
 }
 
-// Digit by digit until nothing changes, then naked singles, until those find nothing either. A
-// digit that takes no cell changes no other, so a round without placements leaves all settled.
+// Digits whose places changed since they were last propagated, bit d for digit d.
+unsigned CBandGrid::ChangedDigits() const
+{
+    unsigned changed = 0;
+    for (int d = 0; d < 9; ++d) {
+        const uint32_t* places = &m_places[3 * d];
+        const uint32_t* checked = &m_checked[3 * d];
+        const uint32_t diff = (places[0] ^ checked[0]) | (places[1] ^ checked[1]) |
+                              (places[2] ^ checked[2]);
+        changed |= static_cast<unsigned>(diff != 0) << d;
+    }
+    return changed;
+}
+
+// The changed digits until none is left, then naked singles, until those find nothing either.
 bool CBandGrid::Propagate()
 {
     for (;;) {
-        int placed = 0;
-        for (int d = 0; d < 9; ++d) {
-            const uint32_t* places = &m_places[3 * d];
-            const uint32_t* checked = &m_checked[3 * d];
-            if (!((places[0] ^ checked[0]) | (places[1] ^ checked[1]) | (places[2] ^ checked[2])))
-                continue;
-            const int result = UpdateDigit(d);
-            if (result < 0)
-                return false;
-            placed |= result;
-        }
-        if (placed)
+        unsigned changed = ChangedDigits();
+        if (changed) {
+            do {
+                if (UpdateDigit(__builtin_ctz(changed)) < 0)
+                    return false;
+                changed &= changed - 1;
+            } while (changed);
             continue;
+        }
         const int singles = AssignNakedSingles();
         if (singles < 0)
             return false;
@@ -285,15 +294,18 @@ int CBandGrid::AssignNakedSingles()
         }
         if (m_open[b] & ~once)
             return -1;
-        for (uint32_t singles = m_open[b] & ~twice; singles; singles &= singles - 1) {
-            const uint32_t bit = singles & (0u - singles);
-            int digit = 0;
-            while (digit < 9 && !(m_places[3 * digit + b] & bit))
-                ++digit;
-            if (digit == 9)
-                return -1;
-            Assign(digit, b, bit);
-            ++decided;
+        const uint32_t singles = m_open[b] & ~twice;
+        if (!singles)
+            continue;
+        for (int d = 0; d < 9; ++d) {
+            for (uint32_t cells = m_places[3 * d + b] & singles; cells; cells &= cells - 1) {
+                const uint32_t bit = cells & (0u - cells);
+                // An earlier single of this digit may have taken the cell's one candidate.
+                if (!(m_places[3 * d + b] & bit))
+                    return -1;
+                Assign(d, b, bit);
+                ++decided;
+            }
         }
     }
     return decided;

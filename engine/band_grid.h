@@ -24,6 +24,7 @@ public:
 private:
     void Assign(int digit, int band, uint32_t bit);
     bool Propagate();
+    unsigned ChangedDigits() const;
     int UpdateDigit(int digit);
     int AssignNakedSingles();
     bool PickCell(int& band, uint32_t& bit) const;
