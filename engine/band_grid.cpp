@@ -90,7 +90,7 @@ int LowestBit(uint32_t mask)
 
 } // namespace
 
-bool CBandGrid::Load(const int board[9][9])
+bool CBandGrid::LoadGivens(const int board[9][9])
 {
     // Givens first exclude only their own digit's peers, which is where a repeated digit shows;
     // the filled cells leave the other digits once at the end.
@@ -124,7 +124,7 @@ bool CBandGrid::Load(const int board[9][9])
     }
     for (int i = 0; i < 27; ++i)
         m_places[i] &= m_open[i % 3] | given[i];
-    return Propagate();
+    return true;
 }
 
 // The digit takes the cell: it leaves the cell's row, box and column, and the other digits leave

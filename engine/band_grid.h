@@ -9,7 +9,12 @@ class CBandGrid
 {
 public:
     // False when propagation already finds the board without completion.
-    bool Load(const int board[9][9]);
+    bool Load(const int board[9][9]) { return LoadGivens(board) && Propagate(); }
+    // The givens alone, on a board of values 0..9; false when a digit repeats in a unit.
+    // Propagate() must follow before any other use.
+    bool LoadGivens(const int board[9][9]);
+    // Singles and band filters until nothing changes; false on a contradiction.
+    bool Propagate();
     bool Place(int cell, int digit);
     bool Eliminate(int cell, int digit);
 
@@ -23,7 +28,6 @@ public:
 
 private:
     void Assign(int digit, int band, uint32_t bit);
-    bool Propagate();
     unsigned ChangedDigits() const;
     int UpdateDigit(int digit);
     int AssignNakedSingles();

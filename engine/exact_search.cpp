@@ -7,30 +7,26 @@
 namespace {
 
 // Every empty cell open and no digit repeated in a unit: each unit must then hold every digit,
-// which the fast representation relies on.
+// which the fast representation relies on. Written without branches on the cell values, which a
+// board's givens make unpredictable.
 bool IsStandardBoard(const int board[9][9], int start)
 {
     unsigned rows[9] = {}, columns[9] = {}, boxes[9] = {};
+    unsigned bad = 0;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            const int v = board[r][c];
-            if (v == 0) {
-                if (9 * r + c < start)
-                    return false;
-                continue;
-            }
-            if (v < 1 || v > 9)
-                return false;
-            const unsigned bit = 1u << (v - 1);
+            const unsigned v = static_cast<unsigned>(board[r][c]);
+            bad |= static_cast<unsigned>(v > 9) | (static_cast<unsigned>(v == 0) &
+                                                   static_cast<unsigned>(9 * r + c < start));
+            const unsigned bit = (1u << (v & 15)) >> 1;
             unsigned& box = boxes[(r / 3) * 3 + c / 3];
-            if ((rows[r] | columns[c] | box) & bit)
-                return false;
+            bad |= (rows[r] | columns[c] | box) & bit;
             rows[r] |= bit;
             columns[c] |= bit;
             box |= bit;
         }
     }
-    return true;
+    return bad == 0;
 }
 
 } // namespace
@@ -47,4 +43,13 @@ bool FindSmallestCompletion(int board[9][9], int start)
     }
     CCellGrid grid;
     return grid.Load(board, start) && FindSmallestCompletionIn(grid, board, start);
+}
+
+SolveResult SolveWholeBoard(int board[9][9])
+{
+    CBandGrid grid;
+    if (!grid.LoadGivens(board))
+        return SolveResult::kInconsistent;
+    return grid.Propagate() && FindSmallestCompletionIn(grid, board, 0) ? SolveResult::kSolved
+                                                                         : SolveResult::kNoSolution;
 }

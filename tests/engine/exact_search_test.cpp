@@ -110,6 +110,29 @@ TEST(ExactSearch, AgreesWithRowMajorSearchOnRandomBoards)
         EXPECT_GT(compared[kind], 500) << "kind " << kind;
 }
 
+TEST(WholeBoardSolve, GivesTheConsistencyCheckAndTheExactSearchTheirOutcomes)
+{
+    CRandomBoards random(977);
+    int seen[3] = {};
+    for (int i = 0; i < 3000; ++i) {
+        const std::string board = RandomBoard(random, i % 3);
+        SetBoard(board);
+        const bool consistent = IsBoardConsistent();
+        const Outcome exact = consistent ? ExactOutcome(board, 0) : Outcome{false, board};
+        const SolveResult expected = !consistent   ? SolveResult::kInconsistent
+                                     : exact.solved ? SolveResult::kSolved
+                                                    : SolveResult::kNoSolution;
+        int cells[9][9];
+        LoadBoard(cells, board);
+        const SolveResult result = SolveWholeBoard(cells);
+        ++seen[static_cast<int>(result)];
+        EXPECT_EQ(result, expected) << board;
+        EXPECT_EQ(BoardText(cells), result == SolveResult::kSolved ? exact.board : board) << board;
+    }
+    for (int result = 0; result < 3; ++result)
+        EXPECT_GT(seen[result], 100) << "result " << result;
+}
+
 TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
 {
     // Standard boards of every density, most of them far beyond the row-major search; the
