@@ -12,6 +12,21 @@ bool IsBlank(char ch)
 void CBoardLine::Feed(const char* pText, size_t nLength)
 {
     State& s = m_state;
+    // The common line, 81 cells and nothing else, in one pass without branches on the text.
+    if (s.nColumn == 0 && nLength == 81) {
+        unsigned bad = 0;
+        for (size_t i = 0; i < 81; ++i) {
+            const unsigned digit = static_cast<unsigned char>(pText[i]) - '0';
+            const bool bDot = pText[i] == '.';
+            bad |= static_cast<unsigned>(digit > 9) & static_cast<unsigned>(!bDot);
+            m_nValue[i] = bDot ? 0 : static_cast<int>(digit);
+        }
+        if (bad == 0) {
+            s.nColumn = s.nCells = s.nLastCellColumn = 81;
+            s.bStarted = true;
+            return;
+        }
+    }
     for (size_t i = 0; i < nLength; ++i) {
         const char ch = pText[i];
         const unsigned long long nColumn = ++s.nColumn;
