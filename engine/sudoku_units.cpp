@@ -2,7 +2,8 @@
 
 namespace {
 
-SudokuUnits BuildUnits()
+// Built at compile time: no start-up work and no guarded local static.
+constexpr SudokuUnits BuildUnits()
 {
     SudokuUnits u{};
     for (int cell = 0; cell < 81; ++cell) {
@@ -32,10 +33,11 @@ SudokuUnits BuildUnits()
     return u;
 }
 
+constexpr SudokuUnits kUnits = BuildUnits();
+
 } // namespace
 
 const SudokuUnits& Units()
 {
-    static const SudokuUnits units = BuildUnits();
-    return units;
+    return kUnits;
 }
