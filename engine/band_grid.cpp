@@ -28,9 +28,10 @@ struct BandTables
     uint32_t bandPeers[27];      // cell -> other cells of its row, box and column in the band
     uint32_t columnCells[27];    // cell -> the cells of its column in the band
     uint32_t alone[3][512];      // [row] 9 cells of the row -> the cell when just one, else none
+    uint32_t claimed[512];       // columns only this band has -> cells their boxes keep
 
     constexpr BandTables() : boxesOfRow(), permittedCells(), loneInBox(),
-                             bandPeers(), columnCells(), alone()
+                             bandPeers(), columnCells(), alone(), claimed()
     {
         const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
         for (uint32_t m = 0; m < 512; ++m) {
@@ -44,6 +45,10 @@ struct BandTables
                         boxesOfRow[r][m] |= static_cast<uint16_t>(1u << (3 * r + s));
                 if (group == 1 || group == 2 || group == 4)
                     loneInBox[m] |= ColumnsInBand(group << (3 * s));
+                if (group == 0)
+                    claimed[m] |= ColumnsInBand(7u << (3 * s));
+                else if (group == 1 || group == 2 || group == 4)
+                    claimed[m] |= ColumnsInBand(group << (3 * s));
             }
             for (const auto& order : orders) {
                 uint32_t p = 0;
@@ -229,7 +234,8 @@ bool CBandGrid::Propagate()
 // One digit across the three bands: in each band it needs one place per row and per box, on
 // minirows that form a permutation (this covers the box-line interactions inside the band); a
 // column must hold it once, so a column that is the digit's only one in a box of one band is
-// closed to it in the other bands. All three bands are filtered every round: the few table
+// closed to it in the other bands, and a column that only one band still offers takes the digit
+// there, which closes the other columns of its box in that band. All three bands are filtered every round: the few table
 // lookups cost less than the branches that would skip them. Rows left with one place give the
 // digit its cell. Returns 1 when the digit took a cell, 0 when it took none, -1 on a
 // contradiction.
@@ -247,7 +253,9 @@ int CBandGrid::UpdateDigit(int digit)
             return -1;
         const uint32_t l0 = kTables.loneInBox[c0], l1 = kTables.loneInBox[c1],
                        l2 = kTables.loneInBox[c2];
-        const uint32_t x0 = m0 & (l1 | l2), x1 = m1 & (l0 | l2), x2 = m2 & (l0 | l1);
+        const uint32_t x0 = m0 & ((l1 | l2) | ~kTables.claimed[c0 & ~(c1 | c2)]);
+        const uint32_t x1 = m1 & ((l0 | l2) | ~kTables.claimed[c1 & ~(c0 | c2)]);
+        const uint32_t x2 = m2 & ((l0 | l1) | ~kTables.claimed[c2 & ~(c0 | c1)]);
         if (!(x0 | x1 | x2))
             break;
         m0 &= ~x0;
