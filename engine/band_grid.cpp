@@ -235,10 +235,10 @@ bool CBandGrid::Propagate()
 // minirows that form a permutation (this covers the box-line interactions inside the band); a
 // column must hold it once, so a column that is the digit's only one in a box of one band is
 // closed to it in the other bands, and a column that only one band still offers takes the digit
-// there, which closes the other columns of its box in that band. All three bands are filtered every round: the few table
-// lookups cost less than the branches that would skip them. Rows left with one place give the
-// digit its cell. Returns 1 when the digit took a cell, 0 when it took none, -1 on a
-// contradiction.
+// there, which closes the other columns of its box in that band. All three bands are filtered
+// every round: the few table lookups cost less than the branches that would skip them. Rows left
+// with one place give the digit its cell. Returns 1 when the digit took a cell, 0 when it took
+// none, -1 on a contradiction.
 int CBandGrid::UpdateDigit(int digit)
 {
     uint32_t* places = &m_places[3 * digit];
