@@ -210,17 +210,20 @@ unsigned CBandGrid::ChangedDigits() const
     return changed;
 }
 
-// The changed digits until none is left, then naked singles, until those find nothing either.
+// The changed digits until none is left, then naked singles, until those find nothing either. A
+// digit that takes no cell changes only itself, so a round without placements leaves none changed.
 bool CBandGrid::Propagate()
 {
-    for (;;) {
-        unsigned changed = ChangedDigits();
-        if (changed) {
-            do {
-                if (UpdateDigit(__builtin_ctz(changed)) < 0)
-                    return false;
-                changed &= changed - 1;
-            } while (changed);
+    for (unsigned changed = ChangedDigits();;) {
+        int placed = 0;
+        for (; changed; changed &= changed - 1) {
+            const int result = UpdateDigit(__builtin_ctz(changed));
+            if (result < 0)
+                return false;
+            placed |= result;
+        }
+        if (placed) {
+            changed = ChangedDigits();
             continue;
         }
         const int singles = AssignNakedSingles();
@@ -228,6 +231,7 @@ bool CBandGrid::Propagate()
             return false;
         if (singles == 0)
             return true;
+        changed = ChangedDigits();
     }
 }
 
