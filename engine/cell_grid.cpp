@@ -25,6 +25,44 @@ int CountBits(unsigned mask)
     return n;
 }
 
+// Bipartite matching on bit masks, nine vertices a side: edges[i] holds the right vertices of
+// left vertex i, leftOf[j] the left vertex matched to right vertex j, or -1. Finds a path that
+// gives `left` a partner, moving earlier partners along; `seen` keeps the right vertices tried.
+bool Augment(const unsigned edges[9], int left, unsigned& seen, int leftOf[9])
+{
+    for (unsigned right = edges[left] & ~seen; right; right &= right - 1) {
+        const int r = __builtin_ctz(right);
+        if (seen & (1u << r))
+            continue;
+        seen |= 1u << r;
+        if (leftOf[r] < 0 || Augment(edges, leftOf[r], seen, leftOf)) {
+            leftOf[r] = left;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether every left vertex in `must` can have a right vertex of its own.
+bool CoversAll(const unsigned edges[9], unsigned must)
+{
+    int leftOf[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    for (; must; must &= must - 1) {
+        unsigned seen = 0;
+        if (!Augment(edges, __builtin_ctz(must), seen, leftOf))
+            return false;
+    }
+    return true;
+}
+
+unsigned Transposed(const unsigned edges[9], int right)
+{
+    unsigned column = 0;
+    for (int left = 0; left < 9; ++left)
+        column |= ((edges[left] >> right) & 1u) << left;
+    return column;
+}
+
 } // namespace
 
 bool CCellGrid::Load(const int board[9][9], int start)
@@ -114,7 +152,7 @@ bool CCellGrid::Propagate()
             if (!KeepMatchableDigits(u, changed))
                 return false;
     } while (changed || m_nPending > 0);
-    return true;
+    return DigitsFitAcrossUnits();
 }
 
 // Keeps only the candidates that some assignment of distinct digits to the unit's undecided cells
@@ -127,12 +165,12 @@ bool CCellGrid::KeepMatchableDigits(int unit, bool& changed)
     const SudokuUnits& units = Units();
     int cellOfDigit[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     int digitOfCell[9] = {};
+    unsigned edges[9];
+    for (int k = 0; k < 9; ++k)
+        edges[k] = m_cand[units.cells[unit][k]];
     for (int k = 0; k < 9; ++k) {
-        const int cell = units.cells[unit][k];
-        if (m_cand[cell] == 0)
-            continue;
         unsigned tried = 0;
-        if (!Augment(unit, k, tried, cellOfDigit))
+        if (edges[k] && !Augment(edges, k, tried, cellOfDigit))
             return false;
     }
     unsigned matched = 0;
@@ -186,20 +224,58 @@ bool CCellGrid::KeepMatchableDigits(int unit, bool& changed)
     return true;
 }
 
-bool CCellGrid::Augment(int unit, int k, unsigned& tried, int cellOfDigit[9]) const
+// A unit whose open cells are as many as its missing digits must take each of them once, one
+// that has fewer open cells may leave some out. For each digit, the cells that can take it must
+// give every such unit of one kind its own cell while rows, columns and boxes of another kind
+// take it at most once: a matching between the two kinds of units. Units with repeated digits or
+// holes make the count fail where no single unit shows it (two 8s in a column leave one of
+// eight other columns without an 8 when only seven rows can take one), and the search would
+// otherwise have to try every arrangement to find that out. A matching that covers the needy
+// units of both kinds exists when one covers each kind.
+bool CCellGrid::DigitsFitAcrossUnits() const
 {
-    const int cell = Units().cells[unit][k];
-    for (unsigned cand = m_cand[cell] & ~tried; cand; cand &= cand - 1) {
-        const int d = __builtin_ctz(cand);
-        if (tried & (1u << d))
-            continue;
-        tried |= 1u << d;
-        if (cellOfDigit[d] < 0 || Augment(unit, cellOfDigit[d], tried, cellOfDigit)) {
-            cellOfDigit[d] = k;
-            return true;
+    const SudokuUnits& units = Units();
+    unsigned held[27];
+    bool tight[27];
+    for (int u = 0; u < 27; ++u) {
+        unsigned digits = 0;
+        int open = 0;
+        for (int cell : units.cells[u]) {
+            if (m_cand[cell])
+                ++open;
+            else
+                digits |= DigitBit(m_value[cell]);
+        }
+        held[u] = digits;
+        tight[u] = open == 9 - CountBits(digits);
+    }
+    for (int d = 0; d < 9; ++d) {
+        const unsigned bit = 1u << d;
+        // edges[pair][unit of the first kind]: units of the second kind sharing a cell for d.
+        unsigned edges[3][9] = {};
+        for (int cell = 0; cell < 81; ++cell) {
+            if (!(m_cand[cell] & bit))
+                continue;
+            const int r = cell / 9, c = cell % 9, b = (r / 3) * 3 + c / 3;
+            edges[0][r] |= 1u << c;
+            edges[1][r] |= 1u << b;
+            edges[2][c] |= 1u << b;
+        }
+        unsigned need[3] = {};
+        for (int kind = 0; kind < 3; ++kind)
+            for (int k = 0; k < 9; ++k)
+                if (tight[9 * kind + k] && !(held[9 * kind + k] & bit))
+                    need[kind] |= 1u << k;
+        const int pairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+        for (int p = 0; p < 3; ++p) {
+            unsigned back[9];
+            for (int k = 0; k < 9; ++k)
+                back[k] = Transposed(edges[p], k);
+            if (!CoversAll(edges[p], need[pairs[p][0]]) || !CoversAll(back, need[pairs[p][1]]))
+                return false;
         }
     }
-    return false;
+    return true;
 }
 
 int CCellGrid::CountSolutions(int limit, int solution[81]) const

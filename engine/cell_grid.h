@@ -26,7 +26,7 @@ private:
     void Decide(int cell, unsigned bit);
     bool Propagate();
     bool KeepMatchableDigits(int unit, bool& changed);
-    bool Augment(int unit, int k, unsigned& tried, int cellOfDigit[9]) const;
+    bool DigitsFitAcrossUnits() const;
     void Search(int limit, int& found, int solution[81]) const;
 
     int m_value[81];

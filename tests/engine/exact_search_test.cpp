@@ -181,6 +181,40 @@ TEST(ExactSearch, RefutesLateContradictionThatDefeatsRowMajorSearch)
     EXPECT_TRUE(g_searchStats.bHandedOver);
 }
 
+TEST(ExactSearch, RefutesRepeatedDigitThatOnlyCountingShows)
+{
+    // A digit twice in one unit leaves the other units of a kind needing it once each, one more
+    // than the free units across can hold, so nothing completes the board. No single unit shows
+    // that. The last two boards came from the random tests: a search that only looks at units
+    // spent 37 s on the first and over two minutes on the second.
+    auto withTwo = [](char digit, int first, int second) {
+        std::string board(81, '.');
+        board[first] = board[second] = digit;
+        return board;
+    };
+    const struct
+    {
+        const char* name;
+        std::string board;
+    } cases[] = {
+        {"column", withTwo('8', 0, 36)},
+        {"row", withTwo('8', 0, 4)},
+        {"box, other row and column", withTwo('8', 0, 10)},
+        {"8 twice in column 4",
+         "...8.....7......5..2.....682...........9..8..93.8.....876..1......5........6....."},
+        {"7 twice in column 8",
+         ".8.....7....9....6............5..17.1.7.........................................."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ExactOutcome(c.board, 0).solved) << c.name;
+
+        SetBoard(c.board);
+        SolveFrom(0);
+        EXPECT_FALSE(g_bSolved) << c.name;
+        EXPECT_EQ(BoardText(), c.board) << c.name;
+    }
+}
+
 TEST(ExactSearch, SolvesPuzzleRelabelledAgainstRowMajorOrder)
 {
     // Line 1 of the 17-clue list: its first row is empty, so after relabelling the digits so
