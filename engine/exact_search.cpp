@@ -7,26 +7,30 @@
 namespace {
 
 // Every empty cell open and no digit repeated in a unit: each unit must then hold every digit,
-// which the fast representation relies on. Written without branches on the cell values, which a
-// board's givens make unpredictable.
+// which the fast representation relies on.
 bool IsStandardBoard(const int board[9][9], int start)
 {
     unsigned rows[9] = {}, columns[9] = {}, boxes[9] = {};
-    unsigned bad = 0;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            const unsigned v = static_cast<unsigned>(board[r][c]);
-            bad |= static_cast<unsigned>(v > 9) | (static_cast<unsigned>(v == 0) &
-                                                   static_cast<unsigned>(9 * r + c < start));
-            const unsigned bit = (1u << (v & 15)) >> 1;
+            const int v = board[r][c];
+            if (v == 0) {
+                if (9 * r + c < start)
+                    return false;
+                continue;
+            }
+            if (v < 1 || v > 9)
+                return false;
+            const unsigned bit = 1u << (v - 1);
             unsigned& box = boxes[(r / 3) * 3 + c / 3];
-            bad |= (rows[r] | columns[c] | box) & bit;
+            if ((rows[r] | columns[c] | box) & bit)
+                return false;
             rows[r] |= bit;
             columns[c] |= bit;
             box |= bit;
         }
     }
-    return bad == 0;
+    return true;
 }
 
 } // namespace

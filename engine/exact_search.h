@@ -8,7 +8,6 @@
 // the plain row-major backtracking search started at `start`.
 bool FindSmallestCompletion(int board[9][9], int start);
 
-
 // The Solve command's outcome from the first cell, for a board of values 0..9, in one pass over
 // its givens: kInconsistent where IsBoardConsistent() is false (a digit repeats in a row, a
 // column or a box), else FindSmallestCompletion(board, 0) as kSolved or kNoSolution.
