@@ -249,6 +249,8 @@ bool CCellGrid::DigitsFitAcrossUnits() const
         held[u] = digits;
         tight[u] = open == 9 - CountBits(digits);
     }
+    // The kinds of units each matching joins, in the order of the edge tables below.
+    constexpr int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
     for (int d = 0; d < 9; ++d) {
         const unsigned bit = 1u << d;
         // edges[pair][unit of the first kind]: units of the second kind sharing a cell for d.
@@ -266,12 +268,11 @@ bool CCellGrid::DigitsFitAcrossUnits() const
             for (int k = 0; k < 9; ++k)
                 if (tight[9 * kind + k] && !(held[9 * kind + k] & bit))
                     need[kind] |= 1u << k;
-        const int pairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
         for (int p = 0; p < 3; ++p) {
             unsigned back[9];
             for (int k = 0; k < 9; ++k)
                 back[k] = Transposed(edges[p], k);
-            if (!CoversAll(edges[p], need[pairs[p][0]]) || !CoversAll(back, need[pairs[p][1]]))
+            if (!CoversAll(edges[p], need[kPairs[p][0]]) || !CoversAll(back, need[kPairs[p][1]]))
                 return false;
         }
     }

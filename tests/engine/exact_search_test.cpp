@@ -247,34 +247,34 @@ TEST(ExactSearch, SolvesPuzzleRelabelledAgainstRowMajorOrder)
     EXPECT_TRUE(g_searchStats.bHandedOver);
 }
 
-TEST(ExactSearch, SolvesPublicPuzzlesWithTheirOneSolution)
-{
-    const std::vector<std::string> puzzles = ReadBoards("one-solution.txt");
-    ASSERT_FALSE(puzzles.empty());
-    for (const std::string& puzzle : puzzles) {
-        const Outcome exact = ExactOutcome(puzzle, 0);
-        EXPECT_TRUE(exact.solved) << puzzle;
-        EXPECT_TRUE(IsCompleteGrid(exact.board)) << puzzle;
-        EXPECT_TRUE(KeepsGivens(puzzle, exact.board)) << puzzle;
-        Outcome literal;
-        if (RowMajorOutcome(puzzle, 0, kReferenceCap, literal)) {
-            EXPECT_EQ(exact.board, literal.board) << puzzle;
-        }
-    }
-}
+namespace {
 
-TEST(ExactSearch, PicksTheSmallestOfManySolutionsOnPublicBoards)
+// Every board of a committed corpus sample gets a completion that keeps its givens, and the
+// literal search's own where that finishes within the cap.
+void ExpectCompletionsOf(const std::string& name, long cap)
 {
-    const std::vector<std::string> boards = ReadBoards("several-solutions.txt");
-    ASSERT_FALSE(boards.empty());
+    const std::vector<std::string> boards = ReadBoards(name);
+    ASSERT_FALSE(boards.empty()) << name;
     for (const std::string& board : boards) {
         const Outcome exact = ExactOutcome(board, 0);
         EXPECT_TRUE(exact.solved) << board;
         EXPECT_TRUE(IsCompleteGrid(exact.board)) << board;
         EXPECT_TRUE(KeepsGivens(board, exact.board)) << board;
         Outcome literal;
-        if (RowMajorOutcome(board, 0, 10 * kReferenceCap, literal)) {
+        if (RowMajorOutcome(board, 0, cap, literal)) {
             EXPECT_EQ(exact.board, literal.board) << board;
         }
     }
+}
+
+} // namespace
+
+TEST(ExactSearch, SolvesPublicPuzzlesWithTheirOneSolution)
+{
+    ExpectCompletionsOf("one-solution.txt", kReferenceCap);
+}
+
+TEST(ExactSearch, PicksTheSmallestOfManySolutionsOnPublicBoards)
+{
+    ExpectCompletionsOf("several-solutions.txt", 10 * kReferenceCap);
 }
