@@ -3,8 +3,8 @@
 // written (the application first, so it is registered before anything else exists), destroyed
 // in reverse.
 
+#include "app/process_objects.h"
 #include "app/puzzle_app.h"
-#include "ui/process_objects.h"
 
 CPuzzleApp g_app;
 CCellEdit g_cells[81];

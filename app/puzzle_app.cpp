@@ -1,7 +1,7 @@
 #include "app/puzzle_app.h"
 
+#include "app/puzzle_dialog.h"
 #include "platform/messages.h"
-#include "ui/puzzle_dialog.h"
 
 BEGIN_MESSAGE_MAP(CPuzzleApp, CWinApp)
     ON_COMMAND(ID_HELP, CWinApp::OnHelp)

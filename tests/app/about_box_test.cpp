@@ -1,10 +1,10 @@
 // The About item of the puzzle window's menu and the About box it opens.
 
+#include "app/puzzle_dialog.h"
 #include "platform/framework.h"
 #include "platform/window_record_p.h"
 #include "program_driver.h"
 #include "res/resource.h"
-#include "ui/puzzle_dialog.h"
 
 #include <QApplication>
 #include <QMenu>

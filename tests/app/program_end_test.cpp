@@ -1,11 +1,11 @@
 // However the puzzle dialog is ended, the framework's entry runs the application's start-up to
 // its end and returns: the program ends, and nothing is shown on the way out.
 
+#include "app/process_objects.h"
 #include "app/puzzle_app.h"
 #include "platform/framework.h"
 #include "program_driver.h"
 #include "res/resource.h"
-#include "ui/process_objects.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -5,7 +5,10 @@
 #include "platform/rect.h"
 
 // 25 x 25 pixels per cell from (6, 6), touching; plain pixels, not dialog units.
-CRect CellRect(int row, int col);
+inline CRect CellRect(int row, int col)
+{
+    return CRect(6 + 25 * col, 6 + 25 * row, 31 + 25 * col, 31 + 25 * row);
+}
 
 constexpr COLORREF kKhaki = RGB(233, 233, 142);     // 0x008EE9E9
 constexpr COLORREF kLightCyan = RGB(187, 238, 238); // 0x00EEEEBB

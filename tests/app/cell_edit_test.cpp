@@ -1,8 +1,8 @@
 // The cell control on the real dialog: what typing does to a cell, and the brush it owns.
 
+#include "app/process_objects.h"
+#include "app/puzzle_dialog.h"
 #include "program_driver.h"
-#include "ui/process_objects.h"
-#include "ui/puzzle_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 // The five buttons of the puzzle dialog and the transfers between the cells, the board and the
 // entry snapshot behind them.
 
+#include "app/process_objects.h"
+#include "app/puzzle_dialog.h"
 #include "engine/board.h"
 #include "platform/message_box.h"
 #include "platform/window_api.h"
-#include "ui/process_objects.h"
-#include "ui/puzzle_dialog.h"
 
 #include <cstdlib>
 

@@ -1,13 +1,13 @@
 // The puzzle dialog's grid as created at start: ids, places, tab order, painted box colours,
 // and the window's size behaviour.
 
-#include "program_driver.h"
+#include "app/grid_layout.h"
+#include "app/minimised_icon.h"
+#include "app/process_objects.h"
+#include "app/puzzle_dialog.h"
 #include "platform/resources.h"
+#include "program_driver.h"
 #include "res/resource.h"
-#include "ui/grid_layout.h"
-#include "ui/minimised_icon.h"
-#include "ui/process_objects.h"
-#include "ui/puzzle_dialog.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,15 +1,15 @@
-#include "ui/puzzle_dialog.h"
+#include "app/puzzle_dialog.h"
 
+#include "app/about_box.h"
+#include "app/cell_navigation.h"
+#include "app/grid_layout.h"
+#include "app/minimised_icon.h"
+#include "app/process_objects.h"
 #include "platform/dc.h"
 #include "platform/menu.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
 #include "res/resource.h"
-#include "ui/cell_key.h"
-#include "ui/cell_navigation.h"
-#include "ui/grid_layout.h"
-#include "ui/minimised_icon.h"
-#include "ui/process_objects.h"
 
 BEGIN_MESSAGE_MAP(CPuzzleDlg, CDialog)
     ON_WM_SYSCOMMAND()
@@ -71,6 +71,18 @@ BOOL CPuzzleDlg::OnInitDialog()
     m_bCaptured = false;
     // TRUE: the dialog manager gives the focus to the first tab stop, the Solve button.
     return TRUE;
+}
+
+// The About item opens the About box; every other command is the system's own.
+void CPuzzleDlg::OnSysCommand(UINT nID, LPARAM)
+{
+    // The low four bits of a system command are the system's own.
+    if ((nID & 0xFFF0) == IDM_ABOUT) {
+        CAboutBox dlgAbout;
+        dlgAbout.DoModal();
+    } else {
+        Default();
+    }
 }
 
 void CPuzzleDlg::OnPaint()

@@ -1,9 +1,10 @@
 #pragma once
 // The cells and the entry snapshot, which live for the whole process. They are defined with
-// the application object in app/, in the one translation unit that fixes their order.
+// the application object in process_objects.cpp, the one translation unit that fixes their
+// order.
 
+#include "app/cell_edit.h"
 #include "platform/cstring.h"
-#include "ui/cell_edit.h"
 
 // Row-major: the cell in row r, column c is element r * 9 + c.
 extern CCellEdit g_cells[81];

@@ -1,8 +1,8 @@
-#include "ui/cell_edit.h"
+#include "app/cell_edit.h"
 
+#include "app/cell_filter.h"
+#include "app/cell_navigation.h"
 #include "platform/window_api.h"
-#include "ui/cell_filter.h"
-#include "ui/cell_key.h"
 
 BEGIN_MESSAGE_MAP(CCellEdit, CEdit)
     ON_WM_KEYDOWN()

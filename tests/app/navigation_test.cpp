@@ -1,8 +1,8 @@
 // The arrow keys on the real grid: the focused cell reports the key, the dialog moves the focus.
 
+#include "app/process_objects.h"
+#include "app/puzzle_dialog.h"
 #include "program_driver.h"
-#include "ui/process_objects.h"
-#include "ui/puzzle_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The five buttons on the real dialog: what each does to the cells, their colours, the
 // snapshot, the board and the capture flag.
 
+#include "app/process_objects.h"
+#include "app/puzzle_dialog.h"
 #include "engine/board.h"
 #include "program_driver.h"
 #include "res/resource.h"
-#include "ui/process_objects.h"
-#include "ui/puzzle_dialog.h"
 
 #include <QFileInfo>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 // Puzzles on which the plain row-major search would run for ages: the window still shows what
 // that search would show, and the Solve click returns.
 
+#include "app/process_objects.h"
+#include "app/puzzle_dialog.h"
 #include "program_driver.h"
 #include "res/resource.h"
-#include "ui/process_objects.h"
-#include "ui/puzzle_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/cell_navigation.h"
+#include "app/cell_navigation.h"
 
 #include "platform/virtual_keys.h"
 

@@ -1,9 +1,9 @@
 // The pure rules behind the cell's handlers: which characters pass and where the arrow keys
 // move the focus.
 
+#include "app/cell_filter.h"
+#include "app/cell_navigation.h"
 #include "platform/virtual_keys.h"
-#include "ui/cell_filter.h"
-#include "ui/cell_navigation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "program_driver.h"
 
+#include "app/process_objects.h"
+#include "app/puzzle_dialog.h"
 #include "engine/board.h"
 #include "platform/message_loop_p.h"
-#include "ui/process_objects.h"
-#include "ui/puzzle_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
