@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   binutils-mingw-w64-x86-64
   fonts-arphic-uming
-  xvfb xauth gdb
+  xvfb xauth gdb valgrind
 )
 
 missing=()
