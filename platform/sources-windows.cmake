@@ -1,5 +1,6 @@
 # Windows, messages, message maps, dialogs, controls, menus, painting, application entry.
 list(APPEND NUVREL_PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/accessibility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cmd_target.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dc.cpp

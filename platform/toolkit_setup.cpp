@@ -1,5 +1,7 @@
 #include "platform/toolkit_setup.h"
 
+#include "platform/accessibility.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -21,6 +23,7 @@ std::unique_ptr<QApplication> StartToolkit(const char* programName)
     application->setQuitOnLastWindowClosed(false);
     // The templates' face, a Song-style face with the same base units.
     QFont::insertSubstitution(QString::fromUtf8("宋体"), QStringLiteral("AR PL UMing CN"));
+    InstallAccessibleRoles();
     // The toolkit's own texts (an edit's context menu) in the program's language, when the
     // translations are installed; its default texts otherwise.
     auto* translator = new QTranslator(application.get());

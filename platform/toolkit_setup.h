@@ -6,5 +6,6 @@
 class QApplication;
 
 // The application object of the toolkit, given only the program's name: command-line
-// arguments never reach the toolkit or the program. Applies the font substitutions.
+// arguments never reach the toolkit or the program. Applies the font substitutions and the
+// accessible roles.
 std::unique_ptr<QApplication> StartToolkit(const char* programName);

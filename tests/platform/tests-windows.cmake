@@ -4,6 +4,7 @@ if(TARGET nuvrel_platform)
   # The programs start the toolkit as the program's entry does (their own main).
   add_executable(platform_window_tests
     ${CMAKE_CURRENT_LIST_DIR}/toolkit_test_main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/accessibility_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_map_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/key_translation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_test.cpp

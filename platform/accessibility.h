@@ -1,0 +1,20 @@
+#pragma once
+// Dynamic annotation, as the platform's accessibility property service offers it
+// (SetHwndPropStr): a program gives a window an accessible name or description where the
+// window's own text does not say what it is. Screen readers read the annotation through the
+// toolkit's accessibility bridge.
+
+#include "platform/wintypes.h"
+
+enum MSAAPROPID {
+    PROPID_ACC_NAME,
+    PROPID_ACC_DESCRIPTION,
+};
+
+// Annotates the window itself (the platform's OBJID_CLIENT, CHILDID_SELF); `str` is in the
+// program's code page, as every window text.
+void SetHwndPropStr(HWND hwnd, MSAAPROPID idProp, LPCTSTR str);
+
+// The roles the toolkit cannot tell from the widgets alone (a dialog is a plain window to it).
+// The toolkit's start installs them.
+void InstallAccessibleRoles();
