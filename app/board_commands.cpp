@@ -4,6 +4,7 @@
 #include "app/process_objects.h"
 #include "app/puzzle_dialog.h"
 #include "engine/board.h"
+#include "platform/accessibility.h"
 #include "platform/message_box.h"
 #include "platform/window_api.h"
 
@@ -16,6 +17,9 @@ constexpr COLORREF kFoundColor = RGB(0, 0, 0);    // a fixed black, not the syst
 
 // "输入数据不合法!" in code page 936, the program's narrow code page.
 constexpr char kInvalidInput[] = "\xca\xe4\xc8\xeb\xca\xfd\xbe\xdd\xb2\xbb\xba\xcf\xb7\xa8!";
+// "已知" (given) and "求得" (found): the cells' descriptions say what their colours show.
+constexpr char kGivenDescription[] = "\xd2\xd1\xd6\xaa";
+constexpr char kFoundDescription[] = "\xc7\xf3\xb5\xc3";
 
 } // namespace
 
@@ -82,13 +86,16 @@ void CPuzzleDlg::ReadBoard()
     }
 }
 
-// The colour goes in before the text; a cell filled at capture is a given.
+// The colour goes in before the text; a cell filled at capture is a given. The description
+// goes with the colour and stays as long as it does (edits and Clear keep both).
 void CPuzzleDlg::ShowBoard()
 {
     for (int i = 0; i < 81; ++i) {
         CString str;
         str.Format("%d", g_nBoard[i / 9][i % 9]);
-        g_cells[i].SetTextColor(g_strSnapshot[i].IsEmpty() ? kFoundColor : kGivenColor);
+        const bool bGiven = !g_strSnapshot[i].IsEmpty();
+        g_cells[i].SetTextColor(bGiven ? kGivenColor : kFoundColor);
+        SetHwndPropStr(g_cells[i].m_hWnd, PROPID_ACC_DESCRIPTION, bGiven ? kGivenDescription : kFoundDescription);
         g_cells[i].SetWindowText(str);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/cell_filter.h"
 #include "app/cell_navigation.h"
+#include "platform/accessibility.h"
 #include "platform/window_api.h"
 
 BEGIN_MESSAGE_MAP(CCellEdit, CEdit)
@@ -20,10 +21,15 @@ CCellEdit::~CCellEdit()
 {
 }
 
+// The place is the cell's accessible name, "第 r 行，第 c 列" counted from 1: the edit has no
+// label a screen reader could read instead.
 void CCellEdit::SetPosition(int row, int col)
 {
     m_nRow = row;
     m_nCol = col;
+    CString strName;
+    strName.Format("\xb5\xda %d \xd0\xd0\xa3\xac\xb5\xda %d \xc1\xd0", row + 1, col + 1);
+    SetHwndPropStr(m_hWnd, PROPID_ACC_NAME, strName);
 }
 
 void CCellEdit::SetTextColor(COLORREF color)

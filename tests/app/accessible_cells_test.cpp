@@ -1,0 +1,115 @@
+// What a screen reader learns of the cells through the toolkit's accessibility interfaces: each
+// cell's place as its name, its text as its value, and after Solve whether its digit was given
+// or found, as the colours show it.
+
+#include "app/process_objects.h"
+#include "app/puzzle_dialog.h"
+#include "program_driver.h"
+#include "res/resource.h"
+
+#include <QAccessible>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr COLORREF kOrangeRed = 0x000045FF;
+
+const char kPuzzle[] = "53..7....6..195....98....6.8...6...34..8.3..17...2...6"
+                       ".6....28....419..5....8..79";
+
+QAccessibleInterface* AccessibleCell(int index)
+{
+    return QAccessible::queryAccessibleInterface(WidgetOf(g_cells[index]));
+}
+
+// Each cell's description, row by row: 'G' given (已知), 'F' found (求得), '-' none, '?' other.
+std::string DescriptionMap()
+{
+    std::string map;
+    for (int i = 0; i < 81; ++i) {
+        const QString description = AccessibleCell(i)->text(QAccessible::Description);
+        map += description.isEmpty()                      ? '-'
+               : description == QString::fromUtf8("已知") ? 'G'
+               : description == QString::fromUtf8("求得") ? 'F'
+                                                          : '?';
+    }
+    return map;
+}
+
+// The same map from the colours: 'G' orange-red, 'F' anything else.
+std::string ColourMap()
+{
+    std::string map;
+    for (const CCellEdit& cell : g_cells)
+        map += cell.m_crText == kOrangeRed ? 'G' : 'F';
+    return map;
+}
+
+TEST(AccessibleCells, EachCellIsNamedByItsRowAndColumnCountedFromOne)
+{
+    RunPuzzleDialog([](CPuzzleDlg&) {
+        std::set<QString> names;
+        for (int r = 0; r < 9; ++r) {
+            for (int c = 0; c < 9; ++c) {
+                QAccessibleInterface* cell = AccessibleCell(r * 9 + c);
+                EXPECT_EQ(cell->role(), QAccessible::EditableText);
+                const QString name = cell->text(QAccessible::Name);
+                EXPECT_EQ(name, QString::fromUtf8("第 %1 行，第 %2 列").arg(r + 1).arg(c + 1));
+                names.insert(name);
+            }
+        }
+        EXPECT_EQ(names.size(), 81u);
+    });
+}
+
+TEST(AccessibleCells, ValueIsWhatTheCellShows)
+{
+    RunPuzzleDialog([](CPuzzleDlg& dlg) {
+        TypeIntoCell(40, "5");
+        EXPECT_EQ(AccessibleCell(40)->text(QAccessible::Value), "5");
+        EXPECT_EQ(AccessibleCell(41)->text(QAccessible::Value), "");
+        ClickButton(dlg, IDC_SOLVE);
+        for (int i = 0; i < 81; ++i)
+            EXPECT_EQ(AccessibleCell(i)->text(QAccessible::Value), QString(CellText(i))) << "cell " << i;
+    });
+}
+
+// Before Solve the colours tell nothing, and no cell has a description. After it the
+// description tells what the colour does, and stays while the colour stays: through edits and
+// Clear, until the next Solve.
+TEST(AccessibleCells, DescriptionTellsGivenFromFoundAsTheColoursDo)
+{
+    RunPuzzleDialog([](CPuzzleDlg& dlg) {
+        EnterPuzzle(kPuzzle);
+        EXPECT_EQ(DescriptionMap(), std::string(81, '-'));
+
+        ClickButton(dlg, IDC_SOLVE);
+        std::string givens;
+        for (char ch : std::string(kPuzzle))
+            givens += ch == '.' ? 'F' : 'G';
+        EXPECT_EQ(DescriptionMap(), givens);
+        EXPECT_EQ(DescriptionMap(), ColourMap());
+
+        ClickWindow(g_cells[2].m_hWnd);
+        PressKey(Qt::Key_End);
+        PressKey(Qt::Key_Backspace);
+        PressKeyWithText(Qt::Key_4, "4");
+        ASSERT_EQ(CellText(2), CString("4"));
+        EXPECT_EQ(DescriptionMap(), givens);
+        ClickButton(dlg, IDC_CLEAR);
+        EXPECT_EQ(DescriptionMap(), givens);
+        EXPECT_EQ(DescriptionMap(), ColourMap());
+
+        // The next puzzle's own givens, at other places.
+        EnterPuzzle("..1");
+        ClickButton(dlg, IDC_SOLVE);
+        EXPECT_EQ(DescriptionMap(), "FFG" + std::string(78, 'F'));
+        EXPECT_EQ(DescriptionMap(), ColourMap());
+    });
+}
+
+} // namespace
