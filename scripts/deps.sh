@@ -9,6 +9,7 @@ packages=(
   binutils-mingw-w64-x86-64
   fonts-arphic-uming
   xvfb xauth gdb valgrind
+  openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

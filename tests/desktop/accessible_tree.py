@@ -1,0 +1,232 @@
+"""The program's accessible tree as a screen reader reads it, through AT-SPI.
+
+Starts the program on the desktop of desktop_session.sh, types a known puzzle with the
+keyboard, presses the buttons through their accessible actions and checks what the tree says:
+the cells' names, values and descriptions, the roles of the dialog, the message box and the
+About box, the buttons' names, the window menu's items. Prints one cell's entry before and
+after Solve.
+    accessible_tree.py path/to/nuvrel
+Exits 77 (a skip for CTest) when the accessibility client library is missing.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError:
+    print("SKIP: the AT-SPI client library is missing (Debian package python3-pyatspi, which scripts/deps.sh installs)")
+    sys.exit(77)
+
+# A puzzle with one solution and that solution, row by row ("." is an empty cell).
+PUZZLE = "82.5.1.746..8.4..91.......5.7..1..9.....4.....8.9.7.1..6.....3...9.6.7......5...."
+SOLUTION = "823591674657834129194276385472615893916348257385927416761489532539162748248753961"
+BUTTONS = ["求解", "还原", "保存", "清空", "退出"]
+GIVEN, FOUND = "已知", "求得"
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL: " + message)
+    return condition
+
+
+def wait_for(produce, what, timeout=10.0):
+    """The first true value `produce` gives within the timeout; fails the test on none."""
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            value = produce()
+        except Exception:  # an object that went away between two calls
+            value = None
+        if value or time.monotonic() > end:
+            break
+        # Events (the focus moving into a menu) arrive through the main context.
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.05)
+    if not value:
+        print("FAIL: timed out waiting for " + what)
+        failures.append("timed out waiting for " + what)
+        finish(1)
+    return value
+
+
+def descendants(node, role=None):
+    found = []
+    for child in node:
+        if child is None:
+            continue
+        if role is None or child.getRole() == role:
+            found.append(child)
+        found.extend(descendants(child, role))
+    return found
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def entry(node):
+    """One line of the tree: role, name, description, value."""
+    value = text_of(node) if node.getRole() == pyatspi.ROLE_TEXT else ""
+    return f"role={node.getRoleName()!r} name={node.name!r} description={node.description!r} text={value!r}"
+
+
+def press(node):
+    """Presses a button or chooses a menu item through its accessible action."""
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names or "press" in names, f"{node.name!r} offers no press action (it has {names})")
+    action.doAction(names.index("Press") if "Press" in names else names.index("press"))
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "10", *keys], check=True)
+
+
+program = None
+
+
+def finish(code=None):
+    if program and program.poll() is None:
+        program.terminate()
+        program.wait(5)
+    if code is None:
+        code = 1 if failures else 0
+    sys.exit(code)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == os.path.basename(sys.argv[1]) and app.childCount > 0:
+            return app
+    return None
+
+
+def top_level(app, role, name=None):
+    for window in app:
+        if window is not None and window.getRole() == role and (name is None or window.name == name):
+            return window
+    return None
+
+
+def cells_by_place(dialog):
+    """The cells keyed by (row, column) as their names say, counted from 1."""
+    cells = {}
+    for cell in descendants(dialog, pyatspi.ROLE_TEXT):
+        parts = cell.name.replace("，", " ").split()
+        # "第 r 行，第 c 列"
+        if len(parts) == 6 and parts[0] == "第" and parts[2] == "行" and parts[3] == "第" and parts[5] == "列":
+            cells[(int(parts[1]), int(parts[4]))] = cell
+    return cells
+
+
+def main():
+    global program
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen([sys.argv[1]], env=env)
+    app = wait_for(application, "the program on the accessibility bus")
+    dialog = wait_for(lambda: top_level(app, pyatspi.ROLE_DIALOG, "Nuvrel v1.0"),
+                      "the main window with the dialog role")
+
+    # Every cell is named by its place, once, and has no description before Solve.
+    texts = descendants(dialog, pyatspi.ROLE_TEXT)
+    cells = cells_by_place(dialog)
+    check(len(texts) == 81, f"{len(texts)} text fields instead of 81")
+    check(sorted(cells) == [(r, c) for r in range(1, 10) for c in range(1, 10)],
+          "the cells' names do not cover rows and columns 1 to 9 once each: "
+          + ", ".join(sorted(t.name for t in texts)))
+    if len(cells) != 81:
+        finish()
+
+    buttons = {b.name: b for b in descendants(dialog, pyatspi.ROLE_PUSH_BUTTON)}
+    check(sorted(buttons) == sorted(BUTTONS), f"buttons named {sorted(buttons)}")
+
+    # The focus starts on Solve; five Tabs reach the top left cell. Right wraps to the start of
+    # the row, Down goes to the next row: the keys type the puzzle row by row.
+    key("Tab", "Tab", "Tab", "Tab", "Tab")
+    for r in range(9):
+        row = PUZZLE[9 * r:9 * r + 9]
+        key(*[k for ch in row for k in ([ch, "Right"] if ch != "." else ["Right"])], "Down")
+
+    def typed():
+        return all(text_of(cells[(i // 9 + 1, i % 9 + 1)]) == (PUZZLE[i] if PUZZLE[i] != "." else "")
+                   for i in range(81))
+    wait_for(typed, "the typed puzzle in the cells' values")
+    show = [(1, 1), (1, 3)]
+    before = {place: entry(cells[place]) for place in show}
+    check(all(cell.description == "" for cell in cells.values()),
+          "a cell has a description before Solve")
+
+    press(buttons["求解"])
+    wait_for(lambda: all(text_of(cells[(i // 9 + 1, i % 9 + 1)]) == SOLUTION[i] for i in range(81)),
+             "the solution in the cells' values")
+    wrong = []
+    for i in range(81):
+        place = (i // 9 + 1, i % 9 + 1)
+        want = GIVEN if PUZZLE[i] != "." else FOUND
+        if cells[place].description != want:
+            wrong.append(f"{place}: {cells[place].description!r} instead of {want!r}")
+    check(not wrong, "descriptions after Solve: " + "; ".join(wrong))
+    for place in show:
+        print(f"cell {place} before Solve: {before[place]}")
+        print(f"cell {place} after Solve:  {entry(cells[place])}")
+
+    # A repeated digit: the message box is an alert, its button named by its text.
+    press(buttons["清空"])
+    wait_for(lambda: all(text_of(c) == "" for c in cells.values()), "the cleared grid")
+    cells[(1, 1)].queryComponent().grabFocus()
+    key("1", "Right", "1")
+    wait_for(lambda: text_of(cells[(1, 2)]) == "1", "the repeated digit")
+    press(buttons["求解"])
+    alert = wait_for(lambda: top_level(app, pyatspi.ROLE_ALERT), "the message box with the alert role")
+    print(f"message box: {entry(alert)}")
+    ok = [b for b in descendants(alert, pyatspi.ROLE_PUSH_BUTTON) if b.name == "确定"]
+    check(len(ok) == 1, "the message box has no button named 确定")
+    labels = [l.name for l in descendants(alert, pyatspi.ROLE_LABEL)]
+    check("输入数据不合法!" in labels or alert.name == "输入数据不合法!",
+          f"the message box does not say its text (labels {labels}, name {alert.name!r})")
+    if ok:
+        press(ok[0])
+    wait_for(lambda: top_level(app, pyatspi.ROLE_ALERT) is None, "the message box to close")
+    wait_for(lambda: dialog.getState().contains(pyatspi.STATE_ACTIVE), "the main window active again")
+
+    # The window menu, open: its items are there, named by their texts. A right click on the
+    # dialog's background opens it (the window manager keeps Alt+Space for its own menu). An
+    # open menu is not a child of the application: a screen reader meets it when the focus
+    # moves to one of its items, and so does this test.
+    focused = []
+    pyatspi.Registry.registerEventListener(lambda event: focused.append(event.source),
+                                           "object:state-changed:focused")
+    extents = dialog.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(extents.x + 3), str(extents.y + 3), "click", "3"], check=True)
+    key("Down")
+    item = wait_for(lambda: next((s for s in focused if s.getRole() == pyatspi.ROLE_MENU_ITEM), None),
+                    "the focus on an item of the open window menu")
+    menu = item.parent
+    items = [i.name for i in descendants(menu, pyatspi.ROLE_MENU_ITEM)]
+    print(f"window menu: {entry(menu)} items={items}")
+    for wanted in ["还原(R)", "移动(M)", "最小化(N)", "关于 Nuvrel(A)..."]:
+        check(any(name.startswith(wanted) for name in items), f"the window menu lacks {wanted!r}: {items}")
+    # Its access key chooses About.
+    key("a")
+    about = wait_for(lambda: top_level(app, pyatspi.ROLE_DIALOG, "关于 Nuvrel"), "the About box with the dialog role")
+    print(f"About box: {entry(about)}")
+    close = [b for b in descendants(about, pyatspi.ROLE_PUSH_BUTTON) if b.name == "确定"]
+    check(len(close) == 1, "the About box has no button named 确定")
+    if close:
+        press(close[0])
+        wait_for(lambda: top_level(app, pyatspi.ROLE_DIALOG, "关于 Nuvrel") is None, "the About box to close")
+
+    finish()
+
+
+main()
