@@ -1,13 +1,18 @@
 // Draws the application icon (a blue tile in a light grey frame, four white arrows pointing
 // out to the corners, a white diamond in the centre) and writes it as an .ico file holding
 // nine uncompressed DIB images: 16 and 256 colours dithered from the true-colour picture,
-// 24 bits with a mask, and 32 bits with an anti-aliased alpha channel.
+// 24 bits with a mask, and 32 bits with an anti-aliased alpha channel. Or draws the same
+// picture at one larger size, for the desktop's icon theme, and writes it as a PNG.
+#include "tools/png_file.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -269,14 +274,23 @@ struct Format {
 constexpr Format kFormats[] = {{48, 4}, {32, 4}, {16, 4}, {48, 8}, {32, 8},
                                {16, 8}, {48, 32}, {32, 24}, {16, 32}};
 
-} // namespace
-
-int main(int argc, char** argv)
+// The picture alone, as the PNG writer takes it.
+int WritePicturePng(int size, const char* path)
 {
-    if (argc != 2) {
-        std::cerr << "usage: make_icon <output.ico>\n";
-        return 2;
+    const Image image = Render(size);
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(image.pixels.size() * 4);
+    for (const Pixel& p : image.pixels)
+        rgba.insert(rgba.end(), {p.r, p.g, p.b, p.a});
+    if (!WritePng(path, size, size, rgba)) {
+        std::cerr << "make_icon: cannot write " << path << "\n";
+        return 1;
     }
+    return 0;
+}
+
+int WriteIco(const char* path)
+{
     std::vector<std::vector<std::uint8_t>> images;
     for (const Format& f : kFormats)
         images.push_back(EncodeDib(Render(f.size), f.bitCount));
@@ -302,14 +316,30 @@ int main(int argc, char** argv)
     for (const auto& image : images)
         ico.insert(ico.end(), image.begin(), image.end());
 
-    std::ofstream file(argv[1], std::ios::binary);
+    std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(ico.data()), std::streamsize(ico.size()));
     if (!file) {
-        std::cerr << "make_icon: cannot write " << argv[1] << "\n";
+        std::cerr << "make_icon: cannot write " << path << "\n";
         return 1;
     }
     for (std::size_t i = 0; i < images.size(); ++i)
         std::printf("image %zu: %dx%d, %d bits, %zu bytes\n", i + 1, kFormats[i].size, kFormats[i].size,
                     kFormats[i].bitCount, images[i].size());
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2)
+        return WriteIco(argv[1]);
+    if (argc == 4 && std::string(argv[1]) == "--png") {
+        const int size = std::atoi(argv[2]);
+        if (size > 0 && size <= 1024)
+            return WritePicturePng(size, argv[3]);
+    }
+    std::cerr << "usage: make_icon <output.ico>\n"
+                 "       make_icon --png <size> <output.png>\n";
+    return 2;
 }
