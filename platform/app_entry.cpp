@@ -44,6 +44,8 @@ int main(int, char** argv)
     int code = 0;
     {
         std::unique_ptr<QApplication> application = StartToolkit(argv[0]);
+        // The desktop entry's name (the application id), for a desktop that matches windows by it.
+        QGuiApplication::setDesktopFileName(QStringLiteral("io.github.nuvrel.Nuvrel"));
         char noArguments[] = "";
         code = AfxWinMain(AfxGetInstanceHandle(), nullptr, noArguments, SW_SHOWNORMAL);
     }
