@@ -10,6 +10,9 @@ packages=(
   fonts-arphic-uming
   xvfb xauth gdb valgrind
   openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi
+  zlib1g-dev
+  desktop-file-utils appstream man-db groff-base
+  dpkg-dev lintian
 )
 
 missing=()
