@@ -5,8 +5,7 @@
 #include "platform/accessibility.h"
 
 #include "platform/cstring.h"
-#include "platform/layer_widget_p.h"
-#include "platform/window_lifetime_p.h"
+#include "platform/window_internal.h"
 
 #include <QAccessibleWidget>
 

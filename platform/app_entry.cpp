@@ -3,7 +3,7 @@
 
 #include "platform/messages.h"
 #include "platform/styles.h"
-#include "platform/toolkit_setup.h"
+#include "platform/toolkit.h"
 #include "platform/win_app.h"
 
 #include <QApplication>

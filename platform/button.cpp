@@ -3,12 +3,10 @@
 
 #include "platform/button.h"
 
-#include "platform/controls_p.h"
-#include "platform/layer_widget_p.h"
-#include "platform/message_dispatch_p.h"
-#include "platform/widget_disposal_p.h"
+#include "platform/message_internal.h"
+#include "platform/messages.h"
 #include "platform/window_api.h"
-#include "platform/window_text_p.h"
+#include "platform/window_internal.h"
 
 #include <QPushButton>
 
@@ -22,14 +20,6 @@ ButtonWidget* ButtonOf(HWND hwnd)
 }
 
 } // namespace
-
-void NotifyParent(HWND control, WORD code)
-{
-    HWND parent = ParentOf(control);
-    if (parent)
-        SendMessage(parent, WM_COMMAND, MAKEWPARAM(WORD(GetDlgCtrlID(control)), code),
-                    reinterpret_cast<LPARAM>(control));
-}
 
 QWidget* CreateButtonWidget(HWND hwnd, const WindowCreation& creation, QWidget* parent)
 {
@@ -59,14 +49,6 @@ LRESULT ButtonDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
         // Space pushes the button and releases it with a click.
         if (button && event)
             button->ToolkitHandling(event);
-        return 0;
-    case BM_CLICK:
-        if (button)
-            button->click();
-        return 0;
-    case BM_SETSTYLE:
-        if (WindowRecord* record = LiveRecord(hwnd))
-            record->style = (record->style & ~BS_TYPEMASK) | (DWORD(wParam) & BS_TYPEMASK);
         return 0;
     case WM_SETTEXT:
         if (button)

@@ -1,9 +1,12 @@
+// Painting: the drawing context valid while a window paints, the colours set on a context,
+// icons drawn on it, and the invalidation that makes a window paint.
+
 #include "platform/dc.h"
 
-#include "platform/dc_record_p.h"
-#include "platform/icon_record_p.h"
+#include "platform/painting_internal.h"
 #include "platform/window.h"
-#include "platform/window_lifetime_p.h"
+#include "platform/window_api.h"
+#include "platform/window_internal.h"
 
 #include <QWidget>
 
@@ -69,24 +72,8 @@ CDC* CDC::FromHandle(HDC hdc)
 }
 
 COLORREF CDC::SetTextColor(COLORREF color) { return ::SetTextColor(m_hDC, color); }
-COLORREF CDC::GetTextColor() const { return ::GetTextColor(m_hDC); }
 COLORREF CDC::SetBkColor(COLORREF color) { return ::SetBkColor(m_hDC, color); }
-COLORREF CDC::GetBkColor() const { return ::GetBkColor(m_hDC); }
 BOOL CDC::DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
-BOOL CDC::DrawIcon(POINT point, HICON icon) { return ::DrawIcon(m_hDC, point.x, point.y, icon); }
-
-void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
-{
-    DcRecord* record = LiveDc(m_hDC);
-    if (record && record->painter && rect)
-        record->painter->fillRect(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)),
-                                  ToQColor(color));
-}
-
-int CDC::FillRect(LPCRECT rect, CBrush* brush)
-{
-    return ::FillRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr);
-}
 
 CPaintDC::CPaintDC(CWnd* window)
 {
@@ -138,28 +125,6 @@ COLORREF SetBkColor(HDC hdc, COLORREF color)
     return ReplaceColour(hdc, &DcRecord::bkColor, color);
 }
 
-COLORREF GetTextColor(HDC hdc)
-{
-    DcRecord* record = LiveDc(hdc);
-    return record ? record->textColor : 0xFFFFFFFF;
-}
-
-COLORREF GetBkColor(HDC hdc)
-{
-    DcRecord* record = LiveDc(hdc);
-    return record ? record->bkColor : 0xFFFFFFFF;
-}
-
-int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
-{
-    DcRecord* record = LiveDc(hdc);
-    if (!record || !record->painter || !rect || !brush)
-        return 0;
-    record->painter->fillRect(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)),
-                              ToQColor(BrushColor(brush)));
-    return 1;
-}
-
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon)
 {
     DcRecord* record = LiveDc(hdc);
@@ -167,5 +132,17 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON icon)
     if (!record || !record->painter || !image)
         return FALSE;
     record->painter->drawPixmap(x, y, image->pixmap);
+    return TRUE;
+}
+
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL)
+{
+    QWidget* widget = WidgetOf(hwnd);
+    if (!widget)
+        return FALSE;
+    if (rect)
+        widget->update(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)));
+    else
+        widget->update();
     return TRUE;
 }

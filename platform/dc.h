@@ -22,14 +22,9 @@ public:
 
     // Each returns the previous colour.
     COLORREF SetTextColor(COLORREF color);
-    COLORREF GetTextColor() const;
     COLORREF SetBkColor(COLORREF color);
-    COLORREF GetBkColor() const;
 
     BOOL DrawIcon(int x, int y, HICON icon);
-    BOOL DrawIcon(POINT point, HICON icon);
-    void FillSolidRect(LPCRECT rect, COLORREF color);
-    int FillRect(LPCRECT rect, CBrush* brush);
 };
 
 struct PAINTSTRUCT {
@@ -51,8 +46,5 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 COLORREF SetTextColor(HDC hdc, COLORREF color);
 COLORREF SetBkColor(HDC hdc, COLORREF color);
-COLORREF GetTextColor(HDC hdc);
-COLORREF GetBkColor(HDC hdc);
-int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
 // Draws the icon at its natural size with its top-left corner at (x, y).
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);

@@ -1,19 +1,15 @@
 // The default processing every window shares (what the platform's DefWindowProc does for the
 // messages the program relies on); the controls and dialogs add their own on top.
 
-#include "platform/dc_record_p.h"
-#include "platform/icon_record_p.h"
-#include "platform/layer_widget_p.h"
-#include "platform/menu_record_p.h"
-#include "platform/message_dispatch_p.h"
+#include "platform/menu_internal.h"
+#include "platform/message_internal.h"
 #include "platform/messages.h"
+#include "platform/painting_internal.h"
 #include "platform/styles.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_api.h"
-#include "platform/window_lifetime_p.h"
-#include "platform/window_text_p.h"
+#include "platform/window_internal.h"
 
-#include <QIcon>
 #include <QWidget>
 #include <QWindow>
 
@@ -88,23 +84,6 @@ void EraseBackground(HWND hwnd, WPARAM hdc)
         dc->painter->fillRect(widget->rect(), widget->palette().color(widget->backgroundRole()));
 }
 
-LRESULT SetIcon(HWND hwnd, WPARAM which, LPARAM icon)
-{
-    WindowRecord* record = LiveRecord(hwnd);
-    QWidget* widget = WidgetOf(hwnd);
-    if (!record || !widget)
-        return 0;
-    HICON& slot = which == ICON_BIG ? record->bigIcon : record->smallIcon;
-    HICON previous = slot;
-    slot = reinterpret_cast<HICON>(icon);
-    QIcon windowIcon;
-    for (HICON h : {record->bigIcon, record->smallIcon})
-        if (IconRecord* image = LiveIcon(h))
-            windowIcon.addPixmap(image->pixmap);
-    widget->setWindowIcon(windowIcon);
-    return reinterpret_cast<LRESULT>(previous);
-}
-
 } // namespace
 
 LRESULT PlainDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, QEvent* event)
@@ -118,16 +97,6 @@ LRESULT PlainDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, 
     case WM_KILLFOCUS:
     case WM_KEYDOWN:
     case WM_KEYUP:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MBUTTONDBLCLK:
         ToolkitHandling(hwnd, event);
         return 0;
     case WM_SYSKEYDOWN:
@@ -160,7 +129,7 @@ LRESULT PlainDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, 
         return message == WM_GETTEXT ? CopyTextToParam(text, wParam, lParam) : TextLengthOf(text);
     }
     case WM_SETICON:
-        return SetIcon(hwnd, wParam, lParam);
+        return SetWindowIcon(hwnd, wParam, reinterpret_cast<HICON>(lParam));
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
         return ControlColour(hwnd, message, wParam, lParam);

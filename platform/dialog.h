@@ -28,12 +28,6 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
 
-    // Moves the focus to the next / previous tab stop, as Tab and Shift+Tab do.
-    void NextDlgCtrl() const;
-    void PrevDlgCtrl() const;
-    void GotoDlgCtrl(CWnd* control);
-
-    UINT m_nIDHelp = 0;
     UINT m_nIDTemplate = 0;
     CWnd* m_pParentWnd = nullptr;
 
@@ -46,10 +40,4 @@ private:
     std::unique_ptr<DialogTemplate> m_indirectTemplate;
 };
 
-// The dialog manager on handles.
 BOOL EndDialog(HWND dialog, INT_PTR result);
-// The next (or previous) visible, enabled WS_TABSTOP control after `control`, wrapping around;
-// from the start when `control` is null.
-HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
-// Converts a rectangle in dialog units to pixels with the dialog's font.
-BOOL MapDialogRect(HWND dialog, LPRECT rect);

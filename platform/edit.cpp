@@ -1,23 +1,30 @@
-// The single-line edit control's default processing. WM_KEYDOWN does the key-down work (caret
-// keys, Home/End, Delete, selection with Shift) and never inserts text; WM_CHAR inserts the
-// character or carries out its control character (backspace, copy, cut, paste, undo). So a
-// handler that drops a WM_CHAR keeps the character, shortcut or not, out of the control.
+// The single-line edit control. Typing never reaches its widget directly: WM_KEYDOWN does the
+// key-down work (caret keys, Home/End, Delete, selection with Shift) and never inserts text;
+// WM_CHAR inserts the character or carries out its control character (backspace, copy, cut,
+// paste, undo). So a handler that drops a WM_CHAR keeps the character, shortcut or not, out of
+// the control. Before it paints, its parent is asked for its colours (WM_CTLCOLOREDIT).
 
 #include "platform/edit.h"
 
-#include "platform/controls_p.h"
-#include "platform/edit_state_p.h"
-#include "platform/edit_widget_p.h"
-#include "platform/message_dispatch_p.h"
-#include "platform/virtual_keys.h"
-#include "platform/window_text_p.h"
-
+#include "platform/message_internal.h"
 #include "platform/messages.h"
+#include "platform/painting_internal.h"
+#include "platform/styles.h"
+#include "platform/virtual_keys.h"
 #include "platform/window_api.h"
+#include "platform/window_internal.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -29,10 +36,79 @@ constexpr unsigned kPaste = 0x16;
 constexpr unsigned kCut = 0x18;
 constexpr unsigned kUndo = 0x1A;
 
-int LimitOf(HWND hwnd)
+class EditWidget : public LayerWidgetOf<QLineEdit> {
+public:
+    explicit EditWidget(QWidget* parent) : LayerWidgetOf<QLineEdit>(parent) {}
+
+    bool hasBorder = false;
+    // The classic default limit of a single-line edit control.
+    int limit = 30000;
+    // The lead byte of a two-byte code page 936 character arriving as two WM_CHARs.
+    int pendingLeadByte = -1;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+EditWidget* EditOf(HWND hwnd)
 {
-    WindowRecord* record = LiveRecord(hwnd);
-    return record && record->edit ? record->edit->limit : EditState::kDefaultLimit;
+    return dynamic_cast<EditWidget*>(WidgetOf(hwnd));
+}
+
+struct EditColours {
+    COLORREF text;
+    COLORREF textBackground;
+    COLORREF fill;
+};
+
+// What the DC holds after the parent's answer and the brush returned are what the edit paints
+// with; no brush: the system's window colour.
+EditColours AskColours(HWND hwnd, QPainter* painter, QWidget* widget)
+{
+    DcRecord dc(widget, painter);
+    HBRUSH brush = nullptr;
+    if (HWND parent = ParentOf(hwnd))
+        brush = reinterpret_cast<HBRUSH>(
+            SendMessage(parent, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.handle()), reinterpret_cast<LPARAM>(hwnd)));
+    return EditColours{dc.textColor, dc.bkColor, brush ? BrushColor(brush) : GetSysColor(COLOR_WINDOW)};
+}
+
+// Where the line edit draws its text: inside the margins, aligned as the control is.
+QRect TextRect(const QLineEdit& edit)
+{
+    const QRect area = edit.contentsRect().marginsRemoved(edit.textMargins()).adjusted(2, 1, -2, -1);
+    const QFontMetrics metrics(edit.font());
+    const int width = std::min(metrics.horizontalAdvance(edit.text()), area.width());
+    return QStyle::alignedRect(edit.layoutDirection(), QStyle::visualAlignment(edit.layoutDirection(), edit.alignment()),
+                               QSize(width, metrics.height()), area);
+}
+
+// Typing and pasting stay within the text limit; EN_MAXTEXT when it is reached.
+void Insert(HWND hwnd, EditWidget& edit, const QString& text)
+{
+    const int used = int(edit.text().size() - edit.selectedText().size());
+    const int room = std::max(0, edit.limit - used);
+    if (room == 0) {
+        NotifyParent(hwnd, EN_MAXTEXT);
+        return;
+    }
+    edit.insert(text.left(room));
+    if (text.size() > room && IsWindow(hwnd))
+        NotifyParent(hwnd, EN_MAXTEXT);
+}
+
+// A single-line edit takes the clipboard text up to its first line break.
+void Paste(HWND hwnd, EditWidget& edit)
+{
+    if (edit.isReadOnly())
+        return;
+    QString text = QGuiApplication::clipboard()->text();
+    const int lineEnd = int(text.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
+    if (lineEnd >= 0)
+        text.truncate(lineEnd);
+    if (!text.isEmpty())
+        Insert(hwnd, edit, text);
 }
 
 void KeyDown(EditWidget& edit, unsigned key)
@@ -72,7 +148,6 @@ void KeyDown(EditWidget& edit, unsigned key)
 
 void Character(HWND hwnd, EditWidget& edit, unsigned code)
 {
-    EditState& state = *LiveRecord(hwnd)->edit;
     switch (code) {
     case kBackspace:
         if (!edit.isReadOnly())
@@ -86,7 +161,7 @@ void Character(HWND hwnd, EditWidget& edit, unsigned code)
             edit.cut();
         return;
     case kPaste:
-        EditPaste(hwnd);
+        Paste(hwnd, edit);
         return;
     case kUndo:
         if (!edit.isReadOnly())
@@ -99,17 +174,17 @@ void Character(HWND hwnd, EditWidget& edit, unsigned code)
         return;
     // A two-byte character of code page 936 arrives as its lead byte and then its trail byte.
     std::string bytes;
-    if (state.pendingLeadByte >= 0) {
-        bytes = {char(state.pendingLeadByte), char(code)};
-        state.pendingLeadByte = -1;
+    if (edit.pendingLeadByte >= 0) {
+        bytes = {char(edit.pendingLeadByte), char(code)};
+        edit.pendingLeadByte = -1;
     } else if (code >= 0x81 && code <= 0xFE) {
-        state.pendingLeadByte = int(code);
+        edit.pendingLeadByte = int(code);
         return;
     } else {
         bytes = std::string(1, char(code));
     }
     if (!edit.isReadOnly())
-        EditInsert(hwnd, QString::fromStdString(Cp936ToUtf8(bytes)));
+        Insert(hwnd, edit, QString::fromStdString(Cp936ToUtf8(bytes)));
 }
 
 // EM_SETSEL: start -1 removes the selection; end -1 (or past the text) means the end.
@@ -143,43 +218,96 @@ LRESULT GetSelection(EditWidget& edit, WPARAM startOut, LPARAM endOut)
     return LRESULT(MAKELONG(WORD(start), WORD(end)));
 }
 
-} // namespace
-
-void EditInsert(HWND hwnd, const QString& text)
+void EditWidget::paintEvent(QPaintEvent* event)
 {
-    EditWidget* edit = EditOf(hwnd);
-    if (!edit)
-        return;
-    const int used = int(edit->text().size() - edit->selectedText().size());
-    const int room = std::max(0, LimitOf(hwnd) - used);
-    if (room == 0) {
-        NotifyParent(hwnd, EN_MAXTEXT);
-        return;
+    EditColours colours{};
+    {
+        QPainter painter(this);
+        colours = AskColours(hwnd, &painter, this);
+        painter.fillRect(rect(), ToQColor(colours.fill));
+        if (colours.textBackground != colours.fill && !text().isEmpty())
+            painter.fillRect(TextRect(*this), ToQColor(colours.textBackground));
+        if (hasBorder) {
+            painter.setPen(ToQColor(GetSysColor(COLOR_WINDOWFRAME)));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
     }
-    edit->insert(text.left(room));
-    if (text.size() > room && IsWindow(hwnd))
-        NotifyParent(hwnd, EN_MAXTEXT);
+    // The line edit then draws only text, selection and caret on top.
+    QPalette textPalette = palette();
+    textPalette.setColor(QPalette::Base, Qt::transparent);
+    textPalette.setColor(QPalette::Text, ToQColor(colours.text));
+    if (textPalette != palette())
+        setPalette(textPalette);
+    QLineEdit::paintEvent(event);
 }
 
-// A single-line edit takes the clipboard text up to its first line break.
-void EditPaste(HWND hwnd)
+// The toolkit's own context menu, unfiltered as on the platform (no WM_CHAR), but pasting
+// within the text limit.
+void EditWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    EditWidget* edit = EditOf(hwnd);
-    if (!edit || edit->isReadOnly())
-        return;
-    QString text = QGuiApplication::clipboard()->text();
-    const int lineEnd = int(text.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
-    if (lineEnd >= 0)
-        text.truncate(lineEnd);
-    if (!text.isEmpty())
-        EditInsert(hwnd, text);
+    QPointer<QMenu> menu = createStandardContextMenu();
+    QPointer<EditWidget> self = this;
+    for (QAction* action : menu->actions()) {
+        if (IsStandardPasteAction(*action)) {
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(action, &QAction::triggered, this, [self] {
+                if (self && IsWindow(self->hwnd)) {
+                    WidgetDispatchScope scope(self);
+                    Paste(self->hwnd, *self);
+                }
+            });
+        }
+    }
+    menu->exec(event->globalPos());
+    delete menu.data();
+}
+
+} // namespace
+
+bool IsStandardPasteAction(const QAction& action)
+{
+    // The toolkit names the item with its own (translated) text, the shortcut after a tab.
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    return action.text() == paste || action.text().startsWith(paste + QLatin1Char('\t'));
+}
+
+QWidget* CreateEditWidget(HWND hwnd, const WindowCreation& creation, QWidget* parent)
+{
+    auto* edit = new EditWidget(parent);
+    edit->hwnd = hwnd;
+    edit->setFrame(false);
+    edit->hasBorder = creation.style & WS_BORDER;
+    if (edit->hasBorder)
+        edit->setTextMargins(1, 1, 1, 1);
+    edit->setAcceptDrops(false);
+    edit->setFocusPolicy(Qt::StrongFocus);
+    edit->setMaxLength(32767);
+    edit->setReadOnly(creation.style & ES_READONLY);
+    if (creation.style & ES_PASSWORD)
+        edit->setEchoMode(QLineEdit::Password);
+    const DWORD align = creation.style & (ES_CENTER | ES_RIGHT);
+    edit->setAlignment((align == ES_CENTER  ? Qt::AlignHCenter
+                        : align == ES_RIGHT ? Qt::AlignRight
+                                            : Qt::AlignLeft) |
+                       Qt::AlignVCenter);
+    if (creation.font)
+        edit->setFont(*creation.font);
+    edit->setText(QString::fromStdString(creation.textUtf8));
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+        if (!IsWindow(edit->hwnd))
+            return;
+        WidgetDispatchScope scope(edit);
+        NotifyParent(edit->hwnd, EN_UPDATE);
+        if (IsWindow(edit->hwnd))
+            NotifyParent(edit->hwnd, EN_CHANGE);
+    });
+    return edit;
 }
 
 LRESULT EditDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, QEvent* event)
 {
     EditWidget* edit = EditOf(hwnd);
-    WindowRecord* record = LiveRecord(hwnd);
-    if (!edit || !record || !record->edit)
+    if (!edit)
         return PlainDefaultProc(hwnd, message, wParam, lParam, event);
     switch (message) {
     case WM_KEYDOWN:
@@ -202,7 +330,7 @@ LRESULT EditDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, Q
             edit->ToolkitHandling(event);
         return 0;
     case WM_SETTEXT:
-        record->edit->pendingLeadByte = -1;
+        edit->pendingLeadByte = -1;
         edit->setText(TextFromParam(lParam));
         return TRUE;
     case WM_GETTEXT:
@@ -210,40 +338,13 @@ LRESULT EditDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, Q
     case WM_GETTEXTLENGTH:
         return TextLengthOf(edit->text());
     case EM_LIMITTEXT:
-        record->edit->limit = wParam ? int(std::min<WPARAM>(wParam, 0x7FFFFFFE)) : 0x7FFFFFFE;
+        edit->limit = wParam ? int(std::min<WPARAM>(wParam, 0x7FFFFFFE)) : 0x7FFFFFFE;
         return 0;
-    case EM_GETLIMITTEXT:
-        return record->edit->limit;
     case EM_SETSEL:
         SetSelection(*edit, int(wParam), int(lParam));
         return 0;
     case EM_GETSEL:
         return GetSelection(*edit, wParam, lParam);
-    case EM_REPLACESEL:
-        edit->insert(TextFromParam(lParam));
-        return 0;
-    case WM_COPY:
-        edit->copy();
-        return 0;
-    case WM_CUT:
-        if (!edit->isReadOnly())
-            edit->cut();
-        return 0;
-    case WM_PASTE:
-        EditPaste(hwnd);
-        return 0;
-    case WM_CLEAR:
-        if (!edit->isReadOnly() && edit->hasSelectedText())
-            edit->del();
-        return 0;
-    case WM_UNDO:
-    case EM_UNDO:
-        if (!edit->isUndoAvailable())
-            return FALSE;
-        edit->undo();
-        return TRUE;
-    case EM_CANUNDO:
-        return edit->isUndoAvailable();
     default:
         return PlainDefaultProc(hwnd, message, wParam, lParam, event);
     }
@@ -254,8 +355,6 @@ BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     return CWnd::Create("EDIT", nullptr, style, rect, parent, id);
 }
 
-void CEdit::LimitText(int maxChars) { SendMessage(EM_LIMITTEXT, WPARAM(maxChars), 0); }
-UINT CEdit::GetLimitText() const { return UINT(::SendMessage(m_hWnd, EM_GETLIMITTEXT, 0, 0)); }
 void CEdit::SetSel(int start, int end, BOOL) { SendMessage(EM_SETSEL, WPARAM(start), LPARAM(end)); }
 
 void CEdit::GetSel(int& start, int& end) const
@@ -265,15 +364,3 @@ void CEdit::GetSel(int& start, int& end) const
     start = int(s);
     end = int(e);
 }
-
-void CEdit::ReplaceSel(LPCTSTR newText, BOOL canUndo)
-{
-    SendMessage(EM_REPLACESEL, WPARAM(canUndo), reinterpret_cast<LPARAM>(newText ? newText : ""));
-}
-
-void CEdit::Copy() { SendMessage(WM_COPY); }
-void CEdit::Cut() { SendMessage(WM_CUT); }
-void CEdit::Paste() { SendMessage(WM_PASTE); }
-void CEdit::Clear() { SendMessage(WM_CLEAR); }
-BOOL CEdit::Undo() { return BOOL(SendMessage(EM_UNDO)); }
-BOOL CEdit::CanUndo() const { return BOOL(::SendMessage(m_hWnd, EM_CANUNDO, 0, 0)); }

@@ -1,29 +1,23 @@
-#include "platform/event_translation_p.h"
+// Toolkit events become window messages here: keys (after the dialog manager has taken its
+// own), committed input-method text, context-menu requests, painting, focus changes and the
+// window manager's close request. Mouse events stay the toolkit's: no window handles a mouse
+// message.
 
 #include "platform/cstring.h"
-#include "platform/dialog_keys_p.h"
-#include "platform/focus_p.h"
-#include "platform/key_translation_p.h"
-#include "platform/message_dispatch_p.h"
+#include "platform/dialog_internal.h"
+#include "platform/input_internal.h"
+#include "platform/message_internal.h"
 #include "platform/messages.h"
-#include "platform/styles.h"
-#include "platform/widget_disposal_p.h"
 #include "platform/window_api.h"
+#include "platform/window_internal.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QWidget>
 
 namespace {
-
-constexpr WPARAM MK_LBUTTON = 0x0001;
-constexpr WPARAM MK_RBUTTON = 0x0002;
-constexpr WPARAM MK_SHIFT = 0x0004;
-constexpr WPARAM MK_CONTROL = 0x0008;
-constexpr WPARAM MK_MBUTTON = 0x0010;
 
 // A disabled window, or one inside a disabled window, takes no input.
 bool TakesInput(HWND hwnd)
@@ -69,45 +63,9 @@ void TranslateInputMethod(HWND hwnd, QInputMethodEvent* event)
     }
 }
 
-UINT MouseMessage(const QMouseEvent& event)
-{
-    const bool dbl = event.type() == QEvent::MouseButtonDblClick;
-    const bool down = event.type() == QEvent::MouseButtonPress || dbl;
-    switch (event.button()) {
-    case Qt::LeftButton: return dbl ? WM_LBUTTONDBLCLK : down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-    case Qt::RightButton: return dbl ? WM_RBUTTONDBLCLK : down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-    case Qt::MiddleButton: return dbl ? WM_MBUTTONDBLCLK : down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-    default: return WM_NULL;
-    }
-}
-
-WPARAM MouseKeys(const QMouseEvent& event)
-{
-    WPARAM keys = 0;
-    if (event.buttons() & Qt::LeftButton) keys |= MK_LBUTTON;
-    if (event.buttons() & Qt::RightButton) keys |= MK_RBUTTON;
-    if (event.buttons() & Qt::MiddleButton) keys |= MK_MBUTTON;
-    if (event.modifiers() & Qt::ShiftModifier) keys |= MK_SHIFT;
-    if (event.modifiers() & Qt::ControlModifier) keys |= MK_CONTROL;
-    return keys;
-}
-
 LPARAM PointParam(int x, int y)
 {
     return MAKELPARAM(WORD(short(x)), WORD(short(y)));
-}
-
-// Buttons the platform has no message for are left to the toolkit.
-bool TranslateMouse(HWND hwnd, QMouseEvent* event)
-{
-    UINT message = event->type() == QEvent::MouseMove ? WM_MOUSEMOVE : MouseMessage(*event);
-    if (message == WM_NULL)
-        return false;
-    if (!TakesInput(hwnd))
-        return true;
-    const QPoint pos = event->position().toPoint();
-    SendTranslatedMessage(hwnd, message, MouseKeys(*event), PointParam(pos.x(), pos.y()), event);
-    return true;
 }
 
 void TranslateContextMenu(HWND hwnd, QContextMenuEvent* event)
@@ -140,13 +98,6 @@ public:
             WidgetDispatchScope scope(widget);
             TranslateInputMethod(hwnd, static_cast<QInputMethodEvent*>(event));
             return true;
-        }
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove: {
-            WidgetDispatchScope scope(widget);
-            return TranslateMouse(hwnd, static_cast<QMouseEvent*>(event));
         }
         case QEvent::ContextMenu: {
             WidgetDispatchScope scope(widget);

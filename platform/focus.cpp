@@ -1,17 +1,17 @@
-#include "platform/focus_p.h"
+// The keyboard focus: one window of the process has it, as the layer knows it.
 
-#include "platform/layer_widget_p.h"
-#include "platform/message_dispatch_p.h"
+#include "platform/input_internal.h"
+#include "platform/message_internal.h"
 #include "platform/messages.h"
 #include "platform/window_api.h"
-#include "platform/window_lifetime_p.h"
+#include "platform/window_internal.h"
 
 #include <QFocusEvent>
 #include <QWidget>
 
 namespace {
 
-HWND g_focus = nullptr;
+HWND focusWindow = nullptr;
 
 bool IsInside(HWND hwnd, HWND outer)
 {
@@ -25,7 +25,7 @@ bool IsInside(HWND hwnd, HWND outer)
 
 HWND GetFocus()
 {
-    return LiveRecord(g_focus) ? g_focus : nullptr;
+    return LiveRecord(focusWindow) ? focusWindow : nullptr;
 }
 
 HWND SetFocus(HWND hwnd)
@@ -34,11 +34,11 @@ HWND SetFocus(HWND hwnd)
         return nullptr;
     HWND old = GetFocus();
     if (hwnd != old) {
-        g_focus = hwnd;
+        focusWindow = hwnd;
         if (old)
             SendMessage(old, WM_KILLFOCUS, WPARAM(hwnd), 0);
         // The old window's handler may have moved the focus elsewhere already.
-        if (hwnd && g_focus == hwnd)
+        if (hwnd && focusWindow == hwnd)
             SendMessage(hwnd, WM_SETFOCUS, WPARAM(old), 0);
     }
     if (QWidget* widget = WidgetOf(GetFocus()))
@@ -54,15 +54,15 @@ void TranslateFocusEvent(HWND hwnd, QFocusEvent* event)
     const bool popup = event->reason() == Qt::PopupFocusReason;
     if (event->type() == QEvent::FocusIn && !popup && GetFocus() != hwnd) {
         HWND old = GetFocus();
-        g_focus = hwnd;
+        focusWindow = hwnd;
         if (old)
             SendMessage(old, WM_KILLFOCUS, WPARAM(hwnd), 0);
-        if (g_focus == hwnd)
+        if (focusWindow == hwnd)
             SendTranslatedMessage(hwnd, WM_SETFOCUS, WPARAM(old), 0, event);
         return;
     }
     if (event->type() == QEvent::FocusOut && !popup && GetFocus() == hwnd) {
-        g_focus = nullptr;
+        focusWindow = nullptr;
         SendTranslatedMessage(hwnd, WM_KILLFOCUS, 0, 0, event);
         return;
     }
@@ -73,6 +73,6 @@ void TranslateFocusEvent(HWND hwnd, QFocusEvent* event)
 
 void ForgetFocusInside(HWND hwnd)
 {
-    if (g_focus && (!LiveRecord(g_focus) || IsInside(g_focus, hwnd)))
-        g_focus = nullptr;
+    if (focusWindow && (!LiveRecord(focusWindow) || IsInside(focusWindow, hwnd)))
+        focusWindow = nullptr;
 }

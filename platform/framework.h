@@ -15,7 +15,6 @@
 #include "platform/message_map.h"
 #include "platform/messages.h"
 #include "platform/rect.h"
-#include "platform/static_control.h"
 #include "platform/styles.h"
 #include "platform/system_metrics.h"
 #include "platform/virtual_keys.h"

@@ -1,6 +1,5 @@
 #include "platform/gdi.h"
 
-#include <mutex>
 #include <new>
 #include <unordered_set>
 
@@ -35,9 +34,6 @@ constexpr COLORREF kClassicColours[] = {
     0x00FFFFFF, // COLOR_BTNHIGHLIGHT
 };
 
-// Constant-initialised, so usable before any dynamic initialiser has run.
-std::mutex g_brushMutex;
-
 // Never destroyed: brushes held by static objects are freed during static destruction,
 // possibly after this file's own statics would have gone.
 std::unordered_set<const BrushRecord*>& LiveBrushes()
@@ -60,7 +56,6 @@ HBRUSH CreateSolidBrush(COLORREF color)
     auto* brush = new (std::nothrow) BrushRecord{color & 0x00FFFFFF};
     if (!brush)
         return nullptr;
-    std::lock_guard<std::mutex> lock(g_brushMutex);
     try {
         LiveBrushes().insert(brush);
     } catch (const std::bad_alloc&) {
@@ -73,18 +68,14 @@ HBRUSH CreateSolidBrush(COLORREF color)
 BOOL DeleteObject(HGDIOBJ object)
 {
     auto* brush = static_cast<BrushRecord*>(object);
-    {
-        std::lock_guard<std::mutex> lock(g_brushMutex);
-        if (!brush || LiveBrushes().erase(brush) == 0)
-            return FALSE;
-    }
+    if (!brush || LiveBrushes().erase(brush) == 0)
+        return FALSE;
     delete brush;
     return TRUE;
 }
 
 COLORREF BrushColor(HBRUSH brush)
 {
-    std::lock_guard<std::mutex> lock(g_brushMutex);
     if (!brush || LiveBrushes().count(brush) == 0)
         return CLR_INVALID;
     return brush->color;
@@ -92,7 +83,6 @@ COLORREF BrushColor(HBRUSH brush)
 
 int LiveBrushCount()
 {
-    std::lock_guard<std::mutex> lock(g_brushMutex);
     return static_cast<int>(LiveBrushes().size());
 }
 

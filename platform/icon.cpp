@@ -1,9 +1,11 @@
+// Icons from the program's icon groups: the image of the standard icon size, loaded once per
+// group and kept until the toolkit goes.
+
 #include "platform/icon.h"
 
-#include "platform/icon_record_p.h"
+#include "platform/painting_internal.h"
 #include "platform/resources.h"
 #include "platform/system_metrics.h"
-#include "platform/toolkit_shutdown_p.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -92,7 +94,6 @@ HICON LoadIcon(HINSTANCE, LPCTSTR name)
 {
     if (!name || !IS_INTRESOURCE(name) || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return nullptr;
-    EnsureToolkitShutdownHook();
     const unsigned id = unsigned(reinterpret_cast<std::uintptr_t>(name));
     auto& icons = LoadedIcons();
     auto found = icons.find(id);
@@ -103,11 +104,6 @@ HICON LoadIcon(HINSTANCE, LPCTSTR name)
         found = icons.emplace(id, std::move(record)).first;
     }
     return reinterpret_cast<HICON>(found->second.get());
-}
-
-BOOL DestroyIcon(HICON icon)
-{
-    return LiveIcon(icon) ? TRUE : FALSE;
 }
 
 POINT IconSize(HICON icon)

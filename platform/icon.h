@@ -7,7 +7,5 @@
 
 // Icon group `name` (MAKEINTRESOURCE(id)) of the module; null when there is none.
 HICON LoadIcon(HINSTANCE module, LPCTSTR name);
-// Shared icons from LoadIcon are not destroyed; TRUE for a live handle.
-BOOL DestroyIcon(HICON icon);
 // The icon's pixel size; {0, 0} for a null handle.
 POINT IconSize(HICON icon);

@@ -1,7 +1,10 @@
+// Menus on handles: items appended by command id or position, their texts in code page 936.
+
 #include "platform/menu.h"
 
-#include "platform/menu_record_p.h"
-#include "platform/window_record_p.h"
+#include "platform/cstring.h"
+#include "platform/menu_internal.h"
+#include "platform/window_internal.h"
 
 #include <cstring>
 #include <unordered_set>
@@ -63,27 +66,13 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR idNewItem, LPCTSTR newItem)
     return ::AppendMenu(m_hMenu, flags, idNewItem, newItem);
 }
 
-UINT CMenu::GetMenuItemCount() const { return UINT(::GetMenuItemCount(m_hMenu)); }
-UINT CMenu::GetMenuItemID(int position) const { return ::GetMenuItemID(m_hMenu, position); }
-
-int CMenu::GetMenuString(UINT item, CString& text, UINT flags) const
-{
-    char buffer[256] = {};
-    int length = ::GetMenuString(m_hMenu, item, buffer, int(sizeof buffer), flags);
-    text = CString(buffer, length);
-    return length;
-}
-
-UINT CMenu::GetMenuState(UINT item, UINT flags) const { return ::GetMenuState(m_hMenu, item, flags); }
-UINT CMenu::EnableMenuItem(UINT item, UINT enable) { return ::EnableMenuItem(m_hMenu, item, enable); }
-
 HMENU GetSystemMenu(HWND hwnd, BOOL revert)
 {
     WindowRecord* record = LiveRecord(hwnd);
     if (!record || !record->systemMenu)
         return nullptr;
     if (revert) {
-        record->systemMenu = MakeWindowMenu(hwnd, record->style);
+        record->systemMenu = MakeWindowMenu(hwnd);
         return nullptr;
     }
     return HandleOf(record->systemMenu.get());
@@ -137,14 +126,4 @@ UINT GetMenuState(HMENU menu, UINT item, UINT flags)
 {
     MenuItem* entry = FindItem(LiveMenu(menu), item, flags);
     return entry ? (entry->flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR)) : UINT(-1);
-}
-
-UINT EnableMenuItem(HMENU menu, UINT item, UINT enable)
-{
-    MenuItem* entry = FindItem(LiveMenu(menu), item, enable & MF_BYPOSITION);
-    if (!entry)
-        return UINT(-1);
-    const UINT previous = entry->flags & (MF_GRAYED | MF_DISABLED);
-    entry->flags = (entry->flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
-    return previous;
 }

@@ -2,7 +2,7 @@
 // Menus. Every dialog with WS_SYSMENU has a window menu of the layer's own (the toolkit cannot
 // add items to the window manager's menu) with the standard commands; the program appends to it.
 
-#include "platform/cstring.h"
+#include "platform/wintypes.h"
 
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_ENABLED = 0x0000;
@@ -26,16 +26,10 @@ public:
     // The object kept with the menu for its handle; null for a null handle.
     static CMenu* FromHandle(HMENU menu);
     operator HMENU() const { return m_hMenu; }
-    HMENU GetSafeHmenu() const { return m_hMenu; }
 
     // MF_SEPARATOR, or MF_STRING with a command id and its text in code page 936 ("&" marks the
     // access key, "\t" starts the shortcut text).
     BOOL AppendMenu(UINT flags, UINT_PTR idNewItem = 0, LPCTSTR newItem = nullptr);
-    UINT GetMenuItemCount() const;
-    UINT GetMenuItemID(int position) const;
-    int GetMenuString(UINT item, CString& text, UINT flags) const;
-    UINT GetMenuState(UINT item, UINT flags) const;
-    UINT EnableMenuItem(UINT item, UINT enable);
 };
 
 // The window's menu (bRevert FALSE); TRUE restores the standard items and returns null.
@@ -49,5 +43,3 @@ UINT GetMenuItemID(HMENU menu, int position);
 int GetMenuString(HMENU menu, UINT item, LPTSTR buffer, int size, UINT flags);
 // MF_GRAYED / MF_SEPARATOR bits of the item; 0xFFFFFFFF when there is no such item.
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
-// Returns the previous state, 0xFFFFFFFF when there is no such item.
-UINT EnableMenuItem(HMENU menu, UINT item, UINT enable);

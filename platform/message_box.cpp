@@ -1,11 +1,14 @@
+// Message boxes, on the toolkit's message box: modal over their owner, which takes no input
+// meanwhile, as a dialog of the dialog manager's would be.
+
 #include "platform/message_box.h"
 
+#include "platform/dialog_internal.h"
 #include "platform/messages.h"
-#include "platform/modal_owner_p.h"
 #include "platform/win_app.h"
 #include "platform/window.h"
 #include "platform/window_api.h"
-#include "platform/window_lifetime_p.h"
+#include "platform/window_internal.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -44,7 +47,6 @@ std::vector<ButtonChoice> ButtonsOf(UINT type)
 
 } // namespace
 
-// Modal over its owner, which takes no input meanwhile.
 int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))

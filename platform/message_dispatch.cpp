@@ -1,8 +1,13 @@
-#include "platform/message_dispatch_p.h"
+// Sending and posting messages. A sent message runs the target's message path at once, with
+// the message on the window's stack of messages being handled (for Default); a posted one
+// travels through the toolkit's event loop. DefWindowProc picks the default processing of the
+// window's kind.
 
-#include "platform/toolkit_shutdown_p.h"
+#include "platform/message_internal.h"
+#include "platform/messages.h"
 #include "platform/window.h"
 #include "platform/window_api.h"
+#include "platform/window_internal.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -60,6 +65,18 @@ QObject* Receiver()
     return receiver;
 }
 
+// The toolkit event behind the message the window is handling, when (message, wParam, lParam)
+// is that message; null otherwise.
+QEvent* EventOfCurrentMessage(const WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (record.messages.empty())
+        return nullptr;
+    const CurrentMessage& current = record.messages.back();
+    if (current.message != message || current.wParam != wParam || current.lParam != lParam)
+        return nullptr;
+    return current.event;
+}
+
 } // namespace
 
 void DeletePostedMessageReceiver()
@@ -87,19 +104,16 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!LiveRecord(hwnd) || !QCoreApplication::instance())
         return FALSE;
-    EnsureToolkitShutdownHook();
     QCoreApplication::postEvent(Receiver(), new PostedMessage(hwnd, message, wParam, lParam));
     return TRUE;
 }
 
-QEvent* EventOfCurrentMessage(const WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam)
+void NotifyParent(HWND control, WORD code)
 {
-    if (record.messages.empty())
-        return nullptr;
-    const CurrentMessage& current = record.messages.back();
-    if (current.message != message || current.wParam != wParam || current.lParam != lParam)
-        return nullptr;
-    return current.event;
+    HWND parent = ParentOf(control);
+    if (parent)
+        SendMessage(parent, WM_COMMAND, MAKEWPARAM(WORD(GetDlgCtrlID(control)), code),
+                    reinterpret_cast<LPARAM>(control));
 }
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,70 +1,53 @@
-#include "platform/message_loop_p.h"
+// The message loops: the application's, and the nested ones of modal runs. A quit (posted when
+// the main window goes) ends every loop running; the toolkit's own exit is used only for the
+// application's loop, as it would end every later loop at once.
 
-#include "platform/dialog_state_p.h"
+#include "platform/message_internal.h"
 #include "platform/window_api.h"
-#include "platform/window_record_p.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <vector>
 
 namespace {
 
-bool g_quitPending = false;
-bool g_applicationLoopRunning = false;
-int g_exitCode = 0;
-std::vector<QEventLoop*> g_runningLoops;
+bool quitPending = false;
+bool applicationLoopRunning = false;
+int exitCode = 0;
+std::vector<QEventLoop*> runningLoops;
 
 } // namespace
 
-void PostQuitMessage(int exitCode)
+void PostQuitMessage(int code)
 {
-    g_quitPending = true;
-    g_exitCode = exitCode;
-    for (QEventLoop* loop : g_runningLoops)
+    quitPending = true;
+    exitCode = code;
+    for (QEventLoop* loop : runningLoops)
         loop->quit();
-    // Only the application's own loop: the toolkit's exit would end every later loop at once.
-    if (g_applicationLoopRunning)
-        QCoreApplication::exit(exitCode);
+    if (applicationLoopRunning)
+        QCoreApplication::exit(code);
 }
 
 void RunApplicationLoop()
 {
-    if (g_quitPending || !QCoreApplication::instance())
+    if (quitPending || !QCoreApplication::instance())
         return;
-    g_applicationLoopRunning = true;
+    applicationLoopRunning = true;
     QCoreApplication::exec();
-    g_applicationLoopRunning = false;
+    applicationLoopRunning = false;
 }
 
-bool QuitPending() { return g_quitPending; }
-int QuitExitCode() { return g_exitCode; }
-void ClearQuit() { g_quitPending = false; }
-
-void RunModalLoop(ModalRun& run, HWND dialog)
+void RunNestedLoop(QEventLoop& loop, const std::function<bool()>& running)
 {
-    g_runningLoops.push_back(&run.loop);
-    while (!run.ended && !g_quitPending && LiveRecord(dialog))
-        run.loop.exec(QEventLoop::DialogExec);
-    g_runningLoops.pop_back();
-    if (g_runningLoops.empty())
-        g_quitPending = false;
+    runningLoops.push_back(&loop);
+    while (running() && !quitPending)
+        loop.exec(QEventLoop::DialogExec);
+    runningLoops.pop_back();
+    if (runningLoops.empty())
+        quitPending = false;
 }
 
-void FinishModalRun(DialogState& state, INT_PTR result)
-{
-    if (!state.modalRun)
-        return;
-    state.modalRun->ended = true;
-    state.modalRun->result = result;
-    state.modalRun->loop.quit();
-}
-
-void AbandonModalRun(DialogState& state)
-{
-    if (!state.modalRun)
-        return;
-    state.modalRun->ended = true;
-    state.modalRun->loop.quit();
-    state.modalRun = nullptr;
-}
+bool QuitPending() { return quitPending; }
+int QuitExitCode() { return exitCode; }
+void ClearQuit() { quitPending = false; }

@@ -11,7 +11,6 @@
 #define afx_msg
 
 class CDC;
-class CWnd;
 
 namespace afx_detail {
 
@@ -30,7 +29,6 @@ constexpr bool CheckHandler()
 }
 
 CDC* DcFromHandle(WPARAM hdc);
-CWnd* WndFromHandle(WPARAM hwnd);
 
 template <class T>
 struct Thunks {
@@ -74,14 +72,6 @@ struct Thunks {
         CheckHandler<T, LRESULT(WPARAM, LPARAM), Fn>();
         return (static_cast<T*>(t)->*Fn)(w, l);
     }
-    // WM_SETFOCUS / WM_KILLFOCUS: wParam is the window losing or gaining the focus.
-    template <auto Fn>
-    static LRESULT FocusChange(CCmdTarget* t, WPARAM w, LPARAM)
-    {
-        CheckHandler<T, void(CWnd*), Fn>();
-        (static_cast<T*>(t)->*Fn)(WndFromHandle(w));
-        return 0;
-    }
 };
 
 } // namespace afx_detail
@@ -108,15 +98,9 @@ protected:                                                                      
 #define AFX_THUNK(kind, member) &::afx_detail::Thunks<ThisClass>::template kind<&ThisClass::member>
 
 #define ON_WM_KEYDOWN() {WM_KEYDOWN, 0, 0, AFX_THUNK(KeyMessage, OnKeyDown)},
-#define ON_WM_KEYUP() {WM_KEYUP, 0, 0, AFX_THUNK(KeyMessage, OnKeyUp)},
 #define ON_WM_CHAR() {WM_CHAR, 0, 0, AFX_THUNK(KeyMessage, OnChar)},
-#define ON_WM_SYSKEYDOWN() {WM_SYSKEYDOWN, 0, 0, AFX_THUNK(KeyMessage, OnSysKeyDown)},
 #define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, AFX_THUNK(SysCommand, OnSysCommand)},
 #define ON_WM_PAINT() {WM_PAINT, 0, 0, AFX_THUNK(NoArgs, OnPaint)},
-#define ON_WM_CLOSE() {WM_CLOSE, 0, 0, AFX_THUNK(NoArgs, OnClose)},
-#define ON_WM_DESTROY() {WM_DESTROY, 0, 0, AFX_THUNK(NoArgs, OnDestroy)},
-#define ON_WM_SETFOCUS() {WM_SETFOCUS, 0, 0, AFX_THUNK(FocusChange, OnSetFocus)},
-#define ON_WM_KILLFOCUS() {WM_KILLFOCUS, 0, 0, AFX_THUNK(FocusChange, OnKillFocus)},
 #define ON_WM_QUERYDRAGICON() {WM_QUERYDRAGICON, 0, 0, AFX_THUNK(QueryDragIcon, OnQueryDragIcon)},
 #define ON_WM_CTLCOLOR_REFLECT()                                                                \
     {WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, AFX_THUNK(CtlColorReflect, CtlColor)},
@@ -125,7 +109,3 @@ protected:                                                                      
 #define ON_COMMAND(id, memberFxn) ON_CONTROL(0, id, memberFxn)
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
-#define ON_EN_UPDATE(id, memberFxn) ON_CONTROL(EN_UPDATE, id, memberFxn)
-#define ON_EN_SETFOCUS(id, memberFxn) ON_CONTROL(EN_SETFOCUS, id, memberFxn)
-#define ON_EN_KILLFOCUS(id, memberFxn) ON_CONTROL(EN_KILLFOCUS, id, memberFxn)
-#define ON_EN_MAXTEXT(id, memberFxn) ON_CONTROL(EN_MAXTEXT, id, memberFxn)

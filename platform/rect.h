@@ -11,12 +11,6 @@ public:
 
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
-    bool IsRectEmpty() const { return right <= left || bottom <= top; }
-    bool operator==(const RECT& r) const
-    {
-        return left == r.left && top == r.top && right == r.right && bottom == r.bottom;
-    }
-    bool operator!=(const RECT& r) const { return !(*this == r); }
 
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }

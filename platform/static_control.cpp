@@ -2,16 +2,14 @@
 // boundaries, "&" marking an access key unless SS_NOPREFIX; with SS_ICON, an icon resource at
 // its natural size.
 
-#include "platform/static_control.h"
-
-#include "platform/controls_p.h"
 #include "platform/icon.h"
-#include "platform/icon_record_p.h"
-#include "platform/layer_widget_p.h"
-#include "platform/message_dispatch_p.h"
+#include "platform/message_internal.h"
+#include "platform/messages.h"
+#include "platform/painting_internal.h"
+#include "platform/styles.h"
 #include "platform/win_app.h"
 #include "platform/window_api.h"
-#include "platform/window_text_p.h"
+#include "platform/window_internal.h"
 
 #include <QLabel>
 
@@ -39,14 +37,6 @@ QString WithoutPrefix(const QString& text)
 QString ShownText(DWORD style, const QString& text)
 {
     return (style & SS_NOPREFIX) ? text : WithoutPrefix(text);
-}
-
-void ShowIcon(StaticWidget* label, HICON icon)
-{
-    IconRecord* image = LiveIcon(icon);
-    label->setPixmap(image ? image->pixmap : QPixmap());
-    if (image)
-        label->resize(image->pixmap.size());
 }
 
 } // namespace
@@ -99,32 +89,7 @@ LRESULT StaticDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH:
         return PlainDefaultProc(hwnd, message, wParam, lParam, event);
-    case STM_SETICON: {
-        if (!label || !record)
-            return 0;
-        HICON previous = record->bigIcon;
-        record->bigIcon = reinterpret_cast<HICON>(wParam);
-        ShowIcon(label, record->bigIcon);
-        return reinterpret_cast<LRESULT>(previous);
-    }
-    case STM_GETICON:
-        return record ? reinterpret_cast<LRESULT>(record->bigIcon) : 0;
     default:
         return PlainDefaultProc(hwnd, message, wParam, lParam, event);
     }
-}
-
-BOOL CStatic::Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id)
-{
-    return CWnd::Create("STATIC", text, style, rect, parent, id);
-}
-
-HICON CStatic::SetIcon(HICON icon)
-{
-    return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(icon), 0));
-}
-
-HICON CStatic::GetIcon() const
-{
-    return reinterpret_cast<HICON>(::SendMessage(m_hWnd, STM_GETICON, 0, 0));
 }

@@ -2,10 +2,10 @@
 
 #include "platform/cstring.h"
 #include "platform/icon.h"
-#include "platform/message_loop_p.h"
+#include "platform/message_internal.h"
 #include "platform/resources.h"
-#include "platform/widget_disposal_p.h"
 #include "platform/window.h"
+#include "platform/window_internal.h"
 
 #include <QApplication>
 
@@ -13,8 +13,8 @@ struct ModuleRecord {};
 
 namespace {
 
-CWinApp* g_app = nullptr;
-ModuleRecord g_module;
+CWinApp* theApp = nullptr;
+ModuleRecord programModule;
 
 } // namespace
 
@@ -24,14 +24,13 @@ CWinApp::CWinApp(LPCTSTR appName)
         m_appName = appName;
         m_pszAppName = m_appName.c_str();
     }
-    m_hInstance = &g_module;
-    g_app = this;
+    theApp = this;
 }
 
 CWinApp::~CWinApp()
 {
-    if (g_app == this)
-        g_app = nullptr;
+    if (theApp == this)
+        theApp = nullptr;
 }
 
 BOOL CWinApp::InitApplication() { return TRUE; }
@@ -52,33 +51,24 @@ int CWinApp::ExitInstance()
 
 HICON CWinApp::LoadIcon(UINT id) const
 {
-    return LoadIcon(MAKEINTRESOURCE(id));
-}
-
-HICON CWinApp::LoadIcon(LPCTSTR name) const
-{
-    return ::LoadIcon(AfxFindResourceHandle(name, RT_GROUP_ICON), name);
+    return ::LoadIcon(AfxFindResourceHandle(MAKEINTRESOURCE(id), RT_GROUP_ICON), MAKEINTRESOURCE(id));
 }
 
 BOOL CWinApp::Enable3dControls() { return TRUE; }
 
 void CWinApp::OnHelp() {}
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp() { return theApp; }
 
-HINSTANCE AfxGetInstanceHandle() { return &g_module; }
+HINSTANCE AfxGetInstanceHandle() { return &programModule; }
 
-HINSTANCE AfxFindResourceHandle(LPCTSTR, LPCTSTR)
+// All resources are the program's own.
+HINSTANCE AfxFindResourceHandle(LPCTSTR, unsigned)
 {
-    return &g_module;
+    return &programModule;
 }
 
-HINSTANCE AfxFindResourceHandle(LPCTSTR name, unsigned type)
-{
-    return AfxFindResourceHandle(name, MAKEINTRESOURCE(type));
-}
-
-void AfxEnableControlContainer(void*) {}
+void AfxEnableControlContainer() {}
 
 // Without a name of its own the application is named after the executable, without extension.
 int AfxWinMain(HINSTANCE, HINSTANCE, LPTSTR, int)

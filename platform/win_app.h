@@ -17,7 +17,6 @@ public:
 
     CWnd* m_pMainWnd = nullptr;
     LPCTSTR m_pszAppName = nullptr;
-    HINSTANCE m_hInstance = nullptr;
 
     virtual BOOL InitApplication();
     virtual BOOL InitInstance();
@@ -28,7 +27,6 @@ public:
 
     // Icon group `id` of the module that holds it, the image of the standard icon size.
     HICON LoadIcon(UINT id) const;
-    HICON LoadIcon(LPCTSTR name) const;
     // The appearance is the toolkit's; kept for the program's start-up sequence.
     BOOL Enable3dControls();
 
@@ -41,9 +39,8 @@ private:
 CWinApp* AfxGetApp();
 // The module that holds the program's resources.
 HINSTANCE AfxGetInstanceHandle();
-// The module that holds resource `name` of `type` (MAKEINTRESOURCE values).
-HINSTANCE AfxFindResourceHandle(LPCTSTR name, LPCTSTR type);
+// The module that holds resource `name` of `type`.
 HINSTANCE AfxFindResourceHandle(LPCTSTR name, unsigned type);
 // No control container is needed: the program's windows host no OLE controls.
-void AfxEnableControlContainer(void* occManager = nullptr);
+void AfxEnableControlContainer();
 int AfxWinMain(HINSTANCE instance, HINSTANCE previous, LPTSTR commandLine, int showCommand);

@@ -5,11 +5,8 @@
 #include "platform/menu.h"
 #include "platform/win_app.h"
 #include "platform/window_api.h"
-#include "platform/window_lifetime_p.h"
+#include "platform/window_internal.h"
 
-#include <QString>
-
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -107,8 +104,6 @@ void CWnd::GetWindowText(CString& text) const
     text = CString(buffer.data(), copied);
 }
 
-int CWnd::GetWindowTextLength() const { return ::GetWindowTextLength(m_hWnd); }
-
 void CWnd::SetWindowText(LPCTSTR text) { ::SetWindowText(m_hWnd, text); }
 
 void CWnd::GetClientRect(LPRECT rect) const
@@ -117,59 +112,19 @@ void CWnd::GetClientRect(LPRECT rect) const
         *rect = RECT{0, 0, 0, 0};
 }
 
-void CWnd::GetWindowRect(LPRECT rect) const
-{
-    if (!::GetWindowRect(m_hWnd, rect) && rect)
-        *rect = RECT{0, 0, 0, 0};
-}
-
-void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
-{
-    if (QWidget* widget = WidgetOf(m_hWnd)) {
-        widget->move(x, y);
-        if (widget->isWindow() && LiveRecord(m_hWnd)->fixedClientSize.isValid()) {
-            LiveRecord(m_hWnd)->fixedClientSize = QSize(width, height);
-            widget->setFixedSize(width, height);
-        } else {
-            widget->resize(width, height);
-        }
-    }
-}
-
-void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
-{
-    if (rect)
-        MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
-}
-
 DWORD CWnd::GetStyle() const
 {
     WindowRecord* record = LiveRecord(m_hWnd);
     return record ? record->style : 0;
 }
 
-DWORD CWnd::GetExStyle() const
-{
-    WindowRecord* record = LiveRecord(m_hWnd);
-    return record ? record->exStyle : 0;
-}
-
 BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
 BOOL CWnd::IsZoomed() const { return ::IsZoomed(m_hWnd); }
 BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
-BOOL CWnd::EnableWindow(BOOL enable) { return ::EnableWindow(m_hWnd, enable); }
-BOOL CWnd::IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
-BOOL CWnd::ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
 
 CMenu* CWnd::GetSystemMenu(BOOL revert) const
 {
     return CMenu::FromHandle(::GetSystemMenu(m_hWnd, revert));
-}
-
-HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
-{
-    return reinterpret_cast<HICON>(
-        SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
 }
 
 HICON CWnd::GetIcon(BOOL bigIcon) const
@@ -179,9 +134,6 @@ HICON CWnd::GetIcon(BOOL bigIcon) const
         return nullptr;
     return bigIcon ? record->bigIcon : record->smallIcon;
 }
-
-void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
-void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
 
 int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
 CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
@@ -228,23 +180,14 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(m_hWnd, message, wParam, lParam);
 }
 
-void CWnd::PostNcDestroy() {}
-
 void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
-void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
 void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
-void CWnd::OnSysKeyDown(UINT, UINT, UINT) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 void CWnd::OnPaint() { Default(); }
-void CWnd::OnClose() { Default(); }
-void CWnd::OnDestroy() { Default(); }
-void CWnd::OnSetFocus(CWnd*) { Default(); }
-void CWnd::OnKillFocus(CWnd*) { Default(); }
 HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
 
 namespace afx_detail {
 
 CDC* DcFromHandle(WPARAM hdc) { return CDC::FromHandle(reinterpret_cast<HDC>(hdc)); }
-CWnd* WndFromHandle(WPARAM hwnd) { return CWnd::FromHandle(reinterpret_cast<HWND>(hwnd)); }
 
 } // namespace afx_detail

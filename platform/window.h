@@ -23,7 +23,6 @@ public:
     HWND m_hWnd = nullptr;
 
     operator HWND() const { return m_hWnd; }
-    HWND GetSafeHwnd() const { return m_hWnd; }
     // The object that takes the window's messages; null for no window.
     static CWnd* FromHandle(HWND hwnd);
 
@@ -46,30 +45,17 @@ public:
     static CWnd* GetFocus();
 
     void GetWindowText(CString& text) const;
-    int GetWindowTextLength() const;
     void SetWindowText(LPCTSTR text);
 
     void GetClientRect(LPRECT rect) const;
-    void GetWindowRect(LPRECT rect) const;
-    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
-    void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
-    void CenterWindow(CWnd* alternateOwner = nullptr);
 
     DWORD GetStyle() const;
-    DWORD GetExStyle() const;
     BOOL IsIconic() const;
     BOOL IsZoomed() const;
     BOOL IsWindowEnabled() const;
-    BOOL EnableWindow(BOOL enable = TRUE);
-    BOOL IsWindowVisible() const;
-    BOOL ShowWindow(int command);
 
     CMenu* GetSystemMenu(BOOL revert) const;
-    HICON SetIcon(HICON icon, BOOL bigIcon);
     HICON GetIcon(BOOL bigIcon) const;
-
-    void Invalidate(BOOL erase = TRUE);
-    void UpdateWindow();
 
     int GetDlgCtrlID() const;
     CWnd* GetDlgItem(int id) const;
@@ -82,19 +68,11 @@ public:
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     // The default processing of the window's kind (edit, button, dialog, ...).
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    // Called after the window is gone; the object may delete itself here.
-    virtual void PostNcDestroy();
 
     // Handlers that map entries can bind; each runs the default processing.
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnPaint();
-    afx_msg void OnClose();
-    afx_msg void OnDestroy();
-    afx_msg void OnSetFocus(CWnd* pOldWnd);
-    afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg HCURSOR OnQueryDragIcon();
 };

@@ -2,12 +2,11 @@
 // allows, plus what the program appends. Choosing an item sends WM_SYSCOMMAND with its id.
 
 #include "platform/menu.h"
-#include "platform/menu_record_p.h"
+#include "platform/menu_internal.h"
 #include "platform/messages.h"
 #include "platform/styles.h"
-#include "platform/widget_disposal_p.h"
 #include "platform/window_api.h"
-#include "platform/window_lifetime_p.h"
+#include "platform/window_internal.h"
 
 #include <QAction>
 #include <QMenu>
@@ -30,9 +29,25 @@ void SetGrayed(MenuRecord& menu, UINT id, bool grayed)
             item.flags = grayed ? (item.flags | MF_GRAYED) : (item.flags & ~MF_GRAYED);
 }
 
+// Brings the standard items' enabled state up to date with the window's state.
+void UpdateWindowMenuStates(MenuRecord& menu)
+{
+    WindowRecord* record = LiveRecord(menu.window);
+    if (!record)
+        return;
+    const bool minimized = IsIconic(menu.window);
+    const bool maximized = IsZoomed(menu.window);
+    const DWORD style = record->style;
+    SetGrayed(menu, SC_RESTORE, !(minimized || maximized));
+    SetGrayed(menu, SC_MOVE, maximized);
+    SetGrayed(menu, SC_SIZE, !(style & WS_THICKFRAME) || minimized || maximized);
+    SetGrayed(menu, SC_MINIMIZE, !(style & WS_MINIMIZEBOX) || minimized);
+    SetGrayed(menu, SC_MAXIMIZE, !(style & WS_MAXIMIZEBOX) || maximized);
+}
+
 } // namespace
 
-std::unique_ptr<MenuRecord> MakeWindowMenu(HWND window, DWORD)
+std::unique_ptr<MenuRecord> MakeWindowMenu(HWND window)
 {
     auto menu = std::make_unique<MenuRecord>();
     menu->window = window;
@@ -47,21 +62,6 @@ std::unique_ptr<MenuRecord> MakeWindowMenu(HWND window, DWORD)
     Add(*menu, SC_CLOSE, "关闭(&C)\tAlt+F4");
     UpdateWindowMenuStates(*menu);
     return menu;
-}
-
-void UpdateWindowMenuStates(MenuRecord& menu)
-{
-    WindowRecord* record = LiveRecord(menu.window);
-    if (!record)
-        return;
-    const bool minimized = IsIconic(menu.window);
-    const bool maximized = IsZoomed(menu.window);
-    const DWORD style = record->style;
-    SetGrayed(menu, SC_RESTORE, !(minimized || maximized));
-    SetGrayed(menu, SC_MOVE, maximized);
-    SetGrayed(menu, SC_SIZE, !(style & WS_THICKFRAME) || minimized || maximized);
-    SetGrayed(menu, SC_MINIMIZE, !(style & WS_MINIMIZEBOX) || minimized);
-    SetGrayed(menu, SC_MAXIMIZE, !(style & WS_MAXIMIZEBOX) || maximized);
 }
 
 void TrackWindowMenu(HWND window, int globalX, int globalY, bool byMouse)

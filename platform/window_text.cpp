@@ -1,9 +1,31 @@
-#include "platform/window_text_p.h"
+// Window texts cross into the program as code page 936: the calls on handles, and the
+// parameters of WM_GETTEXT, WM_GETTEXTLENGTH and WM_SETTEXT.
 
 #include "platform/cstring.h"
+#include "platform/message_internal.h"
+#include "platform/messages.h"
+#include "platform/window_api.h"
 
 #include <algorithm>
 #include <cstring>
+
+int GetWindowText(HWND hwnd, LPTSTR buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return 0;
+    buffer[0] = '\0';
+    return int(SendMessage(hwnd, WM_GETTEXT, WPARAM(size), reinterpret_cast<LPARAM>(buffer)));
+}
+
+int GetWindowTextLength(HWND hwnd)
+{
+    return int(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0));
+}
+
+BOOL SetWindowText(HWND hwnd, LPCTSTR text)
+{
+    return BOOL(SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")));
+}
 
 QString TextFromParam(LPARAM text)
 {

@@ -54,7 +54,7 @@ protected:
 
 BEGIN_MESSAGE_MAP(DerivedWindow, BaseWindow)
     ON_MESSAGE(kPing, OnPing)
-    ON_EN_CHANGE(1, OnChange1)
+    ON_CONTROL(EN_CHANGE, 1, OnChange1)
     ON_COMMAND(2, OnCommand2)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_MESSAGE(kNested, OnNested)

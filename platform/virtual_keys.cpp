@@ -1,8 +1,11 @@
-#include "platform/key_translation_p.h"
+// The keyboard as the platform reports it: the virtual-key code of a toolkit key, the
+// character codes the key produces, and which keys are down (GetKeyState).
+
+#include "platform/virtual_keys.h"
 
 #include "platform/cstring.h"
+#include "platform/input_internal.h"
 #include "platform/messages.h"
-#include "platform/virtual_keys.h"
 
 #include <QKeyEvent>
 
@@ -10,8 +13,8 @@
 
 namespace {
 
-Qt::KeyboardModifiers g_modifiers;
-std::set<unsigned> g_keysDown;
+Qt::KeyboardModifiers modifiersDown;
+std::set<unsigned> keysDown;
 
 // Keys whose virtual-key code does not follow from their character.
 unsigned SpecialVirtualKey(int key)
@@ -209,22 +212,22 @@ KeyTranslation TranslateKeyEvent(const QKeyEvent& event)
 
 void NoteKeyState(const QKeyEvent& event)
 {
-    g_modifiers = event.modifiers();
+    modifiersDown = event.modifiers();
     const unsigned vk = VirtualKeyOf(event);
     if (event.type() == QEvent::KeyPress)
-        g_keysDown.insert(vk);
+        keysDown.insert(vk);
     else
-        g_keysDown.erase(vk);
+        keysDown.erase(vk);
 }
 
 short GetKeyState(int virtualKey)
 {
     bool down = false;
     switch (unsigned(virtualKey)) {
-    case VK_SHIFT: down = g_modifiers & Qt::ShiftModifier; break;
-    case VK_CONTROL: down = g_modifiers & Qt::ControlModifier; break;
-    case VK_MENU: down = g_modifiers & Qt::AltModifier; break;
-    default: down = g_keysDown.count(unsigned(virtualKey)) != 0; break;
+    case VK_SHIFT: down = modifiersDown & Qt::ShiftModifier; break;
+    case VK_CONTROL: down = modifiersDown & Qt::ControlModifier; break;
+    case VK_MENU: down = modifiersDown & Qt::AltModifier; break;
+    default: down = keysDown.count(unsigned(virtualKey)) != 0; break;
     }
     return down ? short(0x8000) : short(0);
 }

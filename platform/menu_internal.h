@@ -1,5 +1,6 @@
 #pragma once
-// A menu: its items as data; the toolkit menu is built from them each time it opens.
+// Menus behind their handles: a menu's items as data (the toolkit menu is built from them each
+// time it opens), and the window menu of the layer's own.
 
 #include "platform/wintypes.h"
 
@@ -28,10 +29,8 @@ struct MenuRecord {
 MenuRecord* LiveMenu(HMENU menu);
 inline HMENU HandleOf(MenuRecord* record) { return reinterpret_cast<HMENU>(record); }
 
-// A window menu with the standard commands, for a window of `style`.
-std::unique_ptr<MenuRecord> MakeWindowMenu(HWND window, DWORD style);
-// Brings the standard items' enabled state up to date with the window's state.
-void UpdateWindowMenuStates(MenuRecord& menu);
+// A window menu with the standard commands.
+std::unique_ptr<MenuRecord> MakeWindowMenu(HWND window);
 // Opens the window's menu at `globalPos` (screen pixels) and sends WM_SYSCOMMAND with the chosen
 // item's id; `byMouse` puts the position into lParam as the platform does for mouse choices.
 void TrackWindowMenu(HWND window, int globalX, int globalY, bool byMouse);

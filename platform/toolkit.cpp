@@ -1,6 +1,15 @@
-#include "platform/toolkit_setup.h"
+// The toolkit's start and end. What the layer holds of the toolkit is released before the
+// toolkit goes: windows still open, widgets awaiting deletion, icons, the posted-message
+// receiver. The process-lifetime objects of the program are destroyed after the toolkit and
+// must find nothing of it left.
+
+#include "platform/toolkit.h"
 
 #include "platform/accessibility.h"
+#include "platform/message_internal.h"
+#include "platform/painting_internal.h"
+#include "platform/window_api.h"
+#include "platform/window_internal.h"
 
 #include <QApplication>
 #include <QFont>
@@ -9,15 +18,28 @@
 
 namespace {
 
-int g_argc = 1;
-char* g_argv[2] = {nullptr, nullptr};
+int argumentCount = 1;
+char* arguments[2] = {nullptr, nullptr};
+
+void ShutDownLayer()
+{
+    for (HWND hwnd : AllWindows()) {
+        WindowRecord* record = LiveRecord(hwnd);
+        if (record && !record->parent)
+            DestroyWindow(hwnd);
+    }
+    ReapDestroyedWidgets();
+    ReleaseIcons();
+    DeletePostedMessageReceiver();
+}
 
 } // namespace
 
 std::unique_ptr<QApplication> StartToolkit(const char* programName)
 {
-    g_argv[0] = const_cast<char*>(programName);
-    auto application = std::make_unique<QApplication>(g_argc, g_argv);
+    arguments[0] = const_cast<char*>(programName);
+    auto application = std::make_unique<QApplication>(argumentCount, arguments);
+    qAddPostRoutine(ShutDownLayer);
     // The framework ends the application when its main window is destroyed, not the toolkit
     // when its last window closes (a message box closing would end every later loop).
     application->setQuitOnLastWindowClosed(false);

@@ -1,10 +1,11 @@
 #pragma once
-// A drawing context: the painter it draws with (none for a colour request made before the
-// painter opens) and the colours set on it.
+// Painting behind its handles: a drawing context (the painter it draws with, none for a colour
+// request made before the painter opens, and the colours set on it), and an icon's image.
 
 #include "platform/dc.h"
 
 #include <QPainter>
+#include <QPixmap>
 
 #include <memory>
 
@@ -28,3 +29,12 @@ struct DcRecord {
 DcRecord* LiveDc(HDC hdc);
 
 inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// One image of an icon group, at the system's standard icon size.
+struct IconRecord {
+    QPixmap pixmap;
+};
+
+IconRecord* LiveIcon(HICON icon);
+// The loaded icons go before the toolkit does.
+void ReleaseIcons();
