@@ -95,7 +95,7 @@ int LowestBit(uint32_t mask)
 
 } // namespace
 
-bool CBandGrid::LoadGivens(const int board[9][9])
+bool BandGrid::LoadGivens(const int board[9][9])
 {
     // Givens first exclude only their own digit's peers, which is where a repeated digit shows;
     // the filled cells leave the other digits once at the end.
@@ -134,7 +134,7 @@ bool CBandGrid::LoadGivens(const int board[9][9])
 
 // The digit takes the cell: it leaves the cell's row, box and column, and the other digits leave
 // the cell.
-inline void CBandGrid::Assign(int digit, int band, uint32_t bit)
+inline void BandGrid::Assign(int digit, int band, uint32_t bit)
 {
     const int p = LowestBit(bit);
     uint32_t* places = &m_places[band];
@@ -149,7 +149,7 @@ inline void CBandGrid::Assign(int digit, int band, uint32_t bit)
     m_open[band] &= ~bit;
 }
 
-bool CBandGrid::Place(int cell, int digit)
+bool BandGrid::Place(int cell, int digit)
 {
     const int band = cell / 27;
     const uint32_t bit = 1u << (cell % 27);
@@ -161,7 +161,7 @@ bool CBandGrid::Place(int cell, int digit)
     return Propagate();
 }
 
-bool CBandGrid::Eliminate(int cell, int digit)
+bool BandGrid::Eliminate(int cell, int digit)
 {
     const int band = cell / 27;
     const uint32_t bit = 1u << (cell % 27);
@@ -171,7 +171,7 @@ bool CBandGrid::Eliminate(int cell, int digit)
     return Propagate();
 }
 
-int CBandGrid::Value(int cell) const
+int BandGrid::Value(int cell) const
 {
     const int band = cell / 27;
     const uint32_t bit = 1u << (cell % 27);
@@ -183,7 +183,7 @@ int CBandGrid::Value(int cell) const
     return 0;
 }
 
-unsigned CBandGrid::Candidates(int cell) const
+unsigned BandGrid::Candidates(int cell) const
 {
     const int band = cell / 27;
     const uint32_t bit = 1u << (cell % 27);
@@ -197,7 +197,7 @@ unsigned CBandGrid::Candidates(int cell) const
 }
 
 // Digits whose places changed since they were last propagated, bit d for digit d.
-unsigned CBandGrid::ChangedDigits() const
+unsigned BandGrid::ChangedDigits() const
 {
     unsigned changed = 0;
     for (int d = 0; d < 9; ++d) {
@@ -212,7 +212,7 @@ unsigned CBandGrid::ChangedDigits() const
 
 // The changed digits until none is left, then naked singles, until those find nothing either. A
 // digit that takes no cell changes only itself, so a round without placements leaves none changed.
-bool CBandGrid::Propagate()
+bool BandGrid::Propagate()
 {
     for (unsigned changed = ChangedDigits();;) {
         int placed = 0;
@@ -243,7 +243,7 @@ bool CBandGrid::Propagate()
 // every round: the few table lookups cost less than the branches that would skip them. Rows left
 // with one place give the digit its cell. Returns 1 when the digit took a cell, 0 when it took
 // none, -1 on a contradiction.
-int CBandGrid::UpdateDigit(int digit)
+int BandGrid::UpdateDigit(int digit)
 {
     uint32_t* places = &m_places[3 * digit];
     uint32_t m0 = places[0], m1 = places[1], m2 = places[2];
@@ -292,7 +292,7 @@ int CBandGrid::UpdateDigit(int digit)
 
 // Open cells with one candidate get it; an open cell with none is a contradiction. Returns the
 // number of cells decided, or -1.
-int CBandGrid::AssignNakedSingles()
+int BandGrid::AssignNakedSingles()
 {
     int decided = 0;
 #pragma GCC unroll 3
@@ -323,9 +323,9 @@ int CBandGrid::AssignNakedSingles()
     return decided;
 }
 
-int CBandGrid::CountSolutions(int limit, int solution[81]) const
+int BandGrid::CountSolutions(int limit, int solution[81]) const
 {
-    CBandGrid work = *this;
+    BandGrid work = *this;
     int found = 0;
     work.Search(limit, found, solution);
     return found;
@@ -333,7 +333,7 @@ int CBandGrid::CountSolutions(int limit, int solution[81]) const
 
 // The open cell with fewest candidates, preferring a first cell with two: candidate counts of a
 // band's cells are added up digit by digit in four bit planes. False when no cell is open.
-bool CBandGrid::PickCell(int& band, uint32_t& bit) const
+bool BandGrid::PickCell(int& band, uint32_t& bit) const
 {
     uint32_t count[3][4];
     for (int b = 0; b < 3; ++b) {
@@ -379,7 +379,7 @@ bool CBandGrid::PickCell(int& band, uint32_t& bit) const
 
 // Every digit of the chosen cell but the last is tried on a copy; the last one continues on this
 // grid, which nothing needs afterwards.
-void CBandGrid::Search(int limit, int& found, int solution[81])
+void BandGrid::Search(int limit, int& found, int solution[81])
 {
     for (;;) {
         int band = 0;
@@ -404,7 +404,7 @@ void CBandGrid::Search(int limit, int& found, int solution[81])
                     return;
                 break;
             }
-            CBandGrid next = *this;
+            BandGrid next = *this;
             next.Assign(d, band, bit);
             if (next.Propagate()) {
                 next.Search(limit, found, solution);
@@ -415,7 +415,7 @@ void CBandGrid::Search(int limit, int& found, int solution[81])
     }
 }
 
-void CBandGrid::WriteSolution(int solution[81]) const
+void BandGrid::WriteSolution(int solution[81]) const
 {
     for (int d = 0; d < 9; ++d)
         for (int b = 0; b < 3; ++b)

@@ -5,7 +5,7 @@
 // A standard board (every empty cell open, no digit repeated) as the places each digit can still
 // take: per digit and band of three rows, 27 bits, nine per row. Placing a digit, finding singles
 // and the box-line interactions inside a band are then a few masks and table lookups each.
-class CBandGrid
+class BandGrid
 {
 public:
     // False when propagation already finds the board without completion.

@@ -42,7 +42,7 @@ bool FindSmallestCompletion(int board[9][9], int start)
     if (start > 81)
         start = 81;
     if (IsStandardBoard(board, start)) {
-        CBandGrid grid;
+        BandGrid grid;
         return grid.Load(board) && FindSmallestCompletionIn(grid, board, start);
     }
     CCellGrid grid;
@@ -51,7 +51,7 @@ bool FindSmallestCompletion(int board[9][9], int start)
 
 SolveResult SolveWholeBoard(int board[9][9])
 {
-    CBandGrid grid;
+    BandGrid grid;
     if (!grid.LoadGivens(board))
         return SolveResult::kInconsistent;
     return grid.Propagate() && FindSmallestCompletionIn(grid, board, 0) ? SolveResult::kSolved

@@ -144,7 +144,7 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
         int fast[9][9], reference[9][9];
         LoadBoard(fast, board);
         LoadBoard(reference, board);
-        CBandGrid bands;
+        BandGrid bands;
         CCellGrid cells;
         const bool fastSolved = bands.Load(fast) && FindSmallestCompletionIn(bands, fast, 0);
         const bool referenceSolved =
