@@ -1,11 +1,17 @@
 // Per-board timing of the engine on puzzle files: SolveFrom(0) as the Solve button calls it,
-// and the exact search alone. Prints figures; never fails on a time.
+// the exact search alone, and counting completions up to two. Prints figures; never fails on a
+// time.
 //
-//   nuvrel_bench [--budget N] [--exact-only] FILE...
+//   nuvrel_bench [--budget N] [--exact-only] [--passes N] [--remove K] FILE...
 //
 // --exact-only skips SolveFrom (whose row-major part dominates on hard files) while tuning.
+// --passes N times the exact search and the count over all boards of a file N times (default 5)
+// and prints the median pass, so that one cold or disturbed pass does not decide.
+// --remove K takes K givens, chosen at random with a fixed seed, off every board: a 17-clue
+// puzzle then has several completions, which only the descent of the exact search handles.
 // FILE holds one board per line, 81 characters, '.' or '0' for an empty cell.
 
+#include "engine/band_grid.h"
 #include "engine/board.h"
 #include "engine/exact_search.h"
 #include "engine/search_control.h"
@@ -16,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -28,39 +35,30 @@ struct Board
     int cells[9][9];
 };
 
-std::vector<Board> ReadBoards(const char* path)
+std::vector<Board> ReadBoards(const char* path, int removed)
 {
     std::vector<Board> boards;
     std::ifstream in(path);
+    std::mt19937 random(1);
     for (std::string line; std::getline(in, line);) {
         if (line.size() < 81)
             continue;
         Board b;
+        std::vector<int> givens;
         for (int n = 0; n < 81; ++n) {
             const char ch = line[n];
             b.cells[n / 9][n % 9] = ch >= '1' && ch <= '9' ? ch - '0' : 0;
+            if (b.cells[n / 9][n % 9])
+                givens.push_back(n);
+        }
+        for (int k = 0; k < removed && !givens.empty(); ++k) {
+            const size_t pick = random() % givens.size();
+            b.cells[givens[pick] / 9][givens[pick] % 9] = 0;
+            givens.erase(givens.begin() + static_cast<long>(pick));
         }
         boards.push_back(b);
     }
     return boards;
-}
-
-struct Figures
-{
-    double perSecond;
-    double medianMicros;
-    double worstMicros;
-};
-
-Figures Summarise(std::vector<double>& micros)
-{
-    if (micros.empty())
-        return {};
-    double total = 0;
-    for (double m : micros)
-        total += m;
-    std::sort(micros.begin(), micros.end());
-    return {micros.size() / (total / 1e6), micros[micros.size() / 2], micros.back()};
 }
 
 double Micros(Clock::time_point from, Clock::time_point to)
@@ -68,53 +66,92 @@ double Micros(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::micro>(to - from).count();
 }
 
-struct FileResult
+double Median(std::vector<double> values)
 {
-    Figures solveFrom;
-    Figures exact;
-    long handedOver;
-    long solved;
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+struct PerBoard
+{
+    double medianMicros;
+    double worstMicros;
 };
 
-FileResult Measure(const std::vector<Board>& boards, bool exactOnly)
+PerBoard Summarise(std::vector<double> micros)
+{
+    if (micros.empty())
+        return {};
+    std::sort(micros.begin(), micros.end());
+    return {micros[micros.size() / 2], micros.back()};
+}
+
+struct FileResult
+{
+    PerBoard solveFrom;
+    PerBoard exact;
+    double exactPass;   // µs per board of the median pass
+    double countPass;   // µs per board of the median pass, counting up to two
+    long handedOver;
+    long differ;
+};
+
+bool Exact(const Board& b, int cells[9][9])
+{
+    std::memcpy(cells, b.cells, sizeof b.cells);
+    return FindSmallestCompletion(cells, 0);
+}
+
+// Loading and counting to two is what a plain solver does to answer a proper puzzle, and all the
+// exact search does when the board has one completion; the gap to the exact search is the descent.
+int CountToTwo(const Board& b)
+{
+    BandGrid grid;
+    int solution[81];
+    return grid.Load(b.cells) ? grid.CountSolutions(2, solution) : 0;
+}
+
+// One board at a time, each timed: SolveFrom(0) where the Solve button would call it, against the
+// exact search, which must reach the same board and flag.
+void MeasureBoards(const std::vector<Board>& boards, bool exactOnly, FileResult& result)
 {
     std::vector<double> solveFrom, exact;
-    solveFrom.reserve(boards.size());
-    exact.reserve(boards.size());
-    FileResult result{};
     for (const Board& b : boards) {
-        if (exactOnly) {
-            int cells[9][9];
-            const Clock::time_point t0 = Clock::now();
-            std::memcpy(cells, b.cells, sizeof cells);
-            result.solved += FindSmallestCompletion(cells, 0);
-            exact.push_back(Micros(t0, Clock::now()));
-            continue;
-        }
-        const Clock::time_point t0 = Clock::now();
-        std::memcpy(g_nBoard, b.cells, sizeof g_nBoard);
-        if (IsBoardConsistent()) {
-            g_bSolved = false;
-            SolveFrom(0);
-        }
-        const Clock::time_point t1 = Clock::now();
-        solveFrom.push_back(Micros(t0, t1));
-        result.handedOver += g_searchStats.bHandedOver;
-        result.solved += g_bSolved;
-
         int cells[9][9];
-        const Clock::time_point t2 = Clock::now();
-        std::memcpy(cells, b.cells, sizeof cells);
-        const bool solved = FindSmallestCompletion(cells, 0);
-        const Clock::time_point t3 = Clock::now();
-        exact.push_back(Micros(t2, t3));
-        if (solved != g_bSolved || std::memcmp(cells, g_nBoard, sizeof cells) != 0)
-            std::fprintf(stderr, "outcomes differ on a board\n");
+        const Clock::time_point t0 = Clock::now();
+        const bool solved = Exact(b, cells);
+        exact.push_back(Micros(t0, Clock::now()));
+        if (exactOnly)
+            continue;
+        std::memcpy(g_nBoard, b.cells, sizeof g_nBoard);
+        const Clock::time_point t1 = Clock::now();
+        g_bSolved = false;
+        g_searchStats = SearchStats{};
+        // A board with a repeated digit is never searched, so there is nothing to compare.
+        const bool consistent = IsBoardConsistent();
+        if (consistent)
+            SolveFrom(0);
+        solveFrom.push_back(Micros(t1, Clock::now()));
+        result.handedOver += g_searchStats.bHandedOver;
+        if (consistent && (solved != g_bSolved || std::memcmp(cells, g_nBoard, sizeof cells) != 0))
+            ++result.differ;
     }
-    if (!exactOnly)
-        result.solveFrom = Summarise(solveFrom);
+    result.solveFrom = Summarise(solveFrom);
     result.exact = Summarise(exact);
-    return result;
+}
+
+// Median over the passes of a whole pass's time per board; the checksum keeps the work.
+template <class TWork>
+double MeasurePasses(const std::vector<Board>& boards, int passes, TWork work, long& checksum)
+{
+    std::vector<double> perBoard;
+    for (int pass = 0; pass < passes; ++pass) {
+        const Clock::time_point t0 = Clock::now();
+        for (const Board& b : boards)
+            checksum += work(b);
+        perBoard.push_back(Micros(t0, Clock::now()) / static_cast<double>(boards.size()));
+    }
+    return Median(perBoard);
 }
 
 const char* BaseName(const char* path)
@@ -123,38 +160,69 @@ const char* BaseName(const char* path)
     return slash ? slash + 1 : path;
 }
 
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: nuvrel_bench [--budget N] [--exact-only] [--passes N] [--remove K] FILE...\n");
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     int first = 1;
     bool exactOnly = false;
+    int passes = 5;
+    int removed = 0;
     for (; first < argc && argv[first][0] == '-'; ++first) {
-        if (std::strcmp(argv[first], "--budget") == 0 && first + 1 < argc)
+        const bool hasValue = first + 1 < argc;
+        if (std::strcmp(argv[first], "--budget") == 0 && hasValue)
             g_nPlacementBudget = std::atol(argv[++first]);
         else if (std::strcmp(argv[first], "--exact-only") == 0)
             exactOnly = true;
+        else if (std::strcmp(argv[first], "--passes") == 0 && hasValue)
+            passes = std::max(1, std::atoi(argv[++first]));
+        else if (std::strcmp(argv[first], "--remove") == 0 && hasValue)
+            removed = std::max(0, std::atoi(argv[++first]));
         else
-            first = argc;
+            return Usage();
     }
-    if (first >= argc) {
-        std::fprintf(stderr, "usage: nuvrel_bench [--budget N] [--exact-only] FILE...\n");
-        return 2;
-    }
-    std::printf("placement budget %ld\n", g_nPlacementBudget);
-    std::printf("%-32s %8s %8s | %12s %10s %10s | %12s %10s %10s\n", "file", "boards", "handed",
-                "SolveFrom/s", "median us", "worst us", "exact/s", "median us", "worst us");
+    if (first >= argc)
+        return Usage();
+    std::printf("placement budget %ld, median of %d passes", g_nPlacementBudget, passes);
+    if (removed)
+        std::printf(", %d givens taken off every board", removed);
+    std::printf("\n\n| file | boards | handed | SolveFrom median µs | SolveFrom worst µs | exact µs/board"
+                " | count-to-2 µs/board | exact median µs | exact worst µs | outcomes differ |\n");
+    std::printf("| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
+    long checksum = 0;
     for (int i = first; i < argc; ++i) {
-        const std::vector<Board> boards = ReadBoards(argv[i]);
+        const std::vector<Board> boards = ReadBoards(argv[i], removed);
         if (boards.empty()) {
             std::fprintf(stderr, "%s: no boards\n", argv[i]);
             continue;
         }
-        const FileResult r = Measure(boards, exactOnly);
-        std::printf("%-32s %8zu %8ld | %12.0f %10.2f %10.1f | %12.0f %10.2f %10.1f\n",
-                    BaseName(argv[i]), boards.size(), r.handedOver, r.solveFrom.perSecond,
-                    r.solveFrom.medianMicros, r.solveFrom.worstMicros, r.exact.perSecond,
-                    r.exact.medianMicros, r.exact.worstMicros);
+        FileResult r{};
+        MeasureBoards(boards, exactOnly, r);
+        r.exactPass = MeasurePasses(
+            boards, passes,
+            [](const Board& b) {
+                int cells[9][9];
+                return static_cast<long>(Exact(b, cells)) + cells[8][8];
+            },
+            checksum);
+        r.countPass = MeasurePasses(boards, passes, CountToTwo, checksum);
+        if (exactOnly)
+            std::printf("| %s | %zu | - | - | - ", BaseName(argv[i]), boards.size());
+        else
+            std::printf("| %s | %zu | %ld | %.2f | %.1f ", BaseName(argv[i]), boards.size(),
+                        r.handedOver, r.solveFrom.medianMicros, r.solveFrom.worstMicros);
+        std::printf("| %.2f | %.2f | %.2f | %.1f | %s |\n", r.exactPass, r.countPass,
+                    r.exact.medianMicros, r.exact.worstMicros,
+                    exactOnly ? "-" : std::to_string(r.differ).c_str());
     }
+    // Printed so that no pass can be optimised away.
+    std::printf("\nchecksum %ld\n", checksum);
     return 0;
 }
