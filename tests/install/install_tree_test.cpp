@@ -85,7 +85,8 @@ TEST_F(InstallTree, DesktopEntryIconAndMetainfoShareTheApplicationId)
     const std::string id = kAppId;
     auto entry = ReadDesktopEntry(Path("share/applications/" + id + ".desktop"));
     EXPECT_EQ(entry["Icon"], id);
-    EXPECT_EQ(entry["Exec"], "nuvrel");
+    // By its installed path: games/ is not on every PATH.
+    EXPECT_EQ(entry["Exec"], Path("games/nuvrel"));
     // Qt names the window's class after the executable.
     EXPECT_EQ(entry["StartupWMClass"], "nuvrel");
     EXPECT_EQ(entry["Categories"], "Game;LogicGame;");

@@ -87,6 +87,13 @@ TEST_F(DebianPackage, HoldsCopyrightChangelogAndThePrograms)
         EXPECT_NE(contents.find(std::string(" ") + path + "\n"), std::string::npos) << path << " missing:\n" << contents;
 }
 
+TEST_F(DebianPackage, DesktopEntryRunsTheProgramWhereThePackagePutsIt)
+{
+    const CommandResult entry = RunShell("dpkg-deb --fsys-tarfile " + Quoted(Package().path) +
+                                         " | tar -xO ./usr/share/applications/io.github.nuvrel.Nuvrel.desktop");
+    EXPECT_NE(entry.output.find("\nExec=/usr/games/nuvrel\n"), std::string::npos) << entry.output;
+}
+
 TEST_F(DebianPackage, LintianFindsNoError)
 {
     if (!HaveProgram("lintian"))
