@@ -6,20 +6,21 @@
 
 namespace {
 
-size_t CopyText(const char* pszText, char* pOut)
+size_t CopyText(const char* text, char* out)
 {
-    const size_t nLength = std::strlen(pszText);
-    std::memcpy(pOut, pszText, nLength);
-    return nLength;
+    const size_t length = std::strlen(text);
+    std::memcpy(out, text, length);
+    return length;
 }
 
 } // namespace
 
-size_t AnswerBoard(const int nValue[81], char szAnswer[kMaxAnswerLength])
+size_t AnswerBoard(const unsigned char values[81], char answer[kMaxAnswerLength])
 {
     int board[9][9];
-    std::memcpy(board, nValue, sizeof board);
-    size_t nLength = 0;
+    for (int i = 0; i < 81; ++i)
+        board[i / 9][i % 9] = values[i];
+    size_t length = 0;
     // The exact search alone: the outcome the window's SolveFrom(0) reaches, without the
     // bounded row-major search in front of it, which is there for the window's sake and
     // costs most boards a third of a millisecond before handing over.
@@ -27,16 +28,16 @@ size_t AnswerBoard(const int nValue[81], char szAnswer[kMaxAnswerLength])
     case SolveResult::kSolved:
         for (int r = 0; r < 9; ++r)
             for (int c = 0; c < 9; ++c)
-                szAnswer[9 * r + c] = static_cast<char>('0' + board[r][c]);
-        nLength = 81;
+                answer[9 * r + c] = static_cast<char>('0' + board[r][c]);
+        length = 81;
         break;
     case SolveResult::kNoSolution:
-        nLength = CopyText("no solution", szAnswer);
+        length = CopyText("no solution", answer);
         break;
     case SolveResult::kInconsistent:
-        nLength = CopyText("inconsistent", szAnswer);
+        length = CopyText("inconsistent", answer);
         break;
     }
-    szAnswer[nLength++] = '\n';
-    return nLength;
+    answer[length++] = '\n';
+    return length;
 }

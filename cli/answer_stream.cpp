@@ -1,11 +1,9 @@
 #include "cli/answer_stream.h"
 
-#include "cli/answer.h"
+#include "cli/batch_queue.h"
 #include "cli/board_line.h"
-#include "cli/report.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <poll.h>
 #include <unistd.h>
@@ -15,100 +13,68 @@ namespace {
 // Fits the input buffer in L2 while keeping the number of reads small.
 char s_input[1 << 16];
 
-void DescribeCharacter(char ch, char (&szText)[8])
-{
-    switch (ch) {
-    case '\t':
-        std::snprintf(szText, sizeof szText, "'\\t'");
-        break;
-    case '\r':
-        std::snprintf(szText, sizeof szText, "'\\r'");
-        break;
-    default:
-        if (ch >= 0x20 && ch < 0x7f)
-            std::snprintf(szText, sizeof szText, "'%c'", ch);
-        else
-            std::snprintf(szText, sizeof szText, "'\\x%02x'", static_cast<unsigned char>(ch));
-    }
-}
-
-void ReportInvalid(const char* pszName, unsigned long long nLine, const CBoardLine::Verdict& verdict)
-{
-    switch (verdict.problem) {
-    case CBoardLine::kBadCharacter: {
-        char szCharacter[8];
-        DescribeCharacter(verdict.chBad, szCharacter);
-        Report("%s:%llu:%llu: bad character %s; a cell is 1-9, '.' or '0'", pszName, nLine,
-               verdict.nColumn, szCharacter);
-        break;
-    }
-    case CBoardLine::kTooShort:
-        Report("%s:%llu:%llu: line too short: %llu cells, a board has 81", pszName, nLine,
-               verdict.nColumn, verdict.nCells);
-        break;
-    case CBoardLine::kTooLong:
-        Report("%s:%llu:%llu: line too long: %llu cells, a board has 81", pszName, nLine,
-               verdict.nColumn, verdict.nCells);
-        break;
-    case CBoardLine::kNoProblem:
-        break;
-    }
-}
-
-// Output waits in the stdio buffer; hand it over before a read that would wait for input, so
-// that someone typing or a program feeding a pipe sees each answer once it is known.
-void FlushIfInputWouldBlock(int fd)
+bool InputWouldBlock(int fd)
 {
     pollfd input { fd, POLLIN, 0 };
-    if (poll(&input, 1, 0) == 0)
-        std::fflush(stdout);
+    return poll(&input, 1, 0) == 0;
 }
 
 } // namespace
 
-StreamOutcome AnswerStream(int fd, const char* pszName)
+StreamOutcome AnswerStream(int fd, const char* name, BatchQueue& queue)
 {
-    StreamOutcome outcome { 0, false };
-    CBoardLine line;
-    unsigned long long nLine = 0;
-    char szAnswer[kMaxAnswerLength];
+    StreamOutcome outcome { 0, false, false };
+    BoardLine line;
+    unsigned long long lineNumber = 0;
+    // False when the queue stops taking work.
     auto finishLine = [&] {
-        ++nLine;
-        const CBoardLine::Verdict verdict = line.Finish();
-        if (verdict.kind == CBoardLine::kBoard) {
-            std::fwrite(szAnswer, 1, AnswerBoard(line.Values(), szAnswer), stdout);
-        } else if (verdict.kind == CBoardLine::kInvalid) {
-            std::fputs("invalid\n", stdout);
-            ReportInvalid(pszName, nLine, verdict);
-            ++outcome.nInvalidLines;
+        ++lineNumber;
+        const BoardLine::Verdict verdict = line.Finish();
+        if (verdict.kind == BoardLine::kSkipped)
+            return true;
+        Batch& batch = queue.Current();
+        if (verdict.kind == BoardLine::kBoard) {
+            batch.AddBoard(line.Values());
+        } else {
+            batch.AddNote({ Batch::Note::kInvalidLine, 0, name, lineNumber, verdict, 0 });
+            ++outcome.invalidLines;
         }
+        return queue.SubmitIfFull();
     };
     for (;;) {
-        FlushIfInputWouldBlock(fd);
-        const ssize_t nRead = read(fd, s_input, sizeof s_input);
-        if (nRead < 0 && errno == EINTR)
-            continue;
-        if (nRead < 0) {
-            Report("%s: cannot read: %s", pszName, std::strerror(errno));
-            outcome.bReadFailed = true;
+        // Someone typing, or a program feeding a pipe, sees each answer once it is known.
+        if (InputWouldBlock(fd) && !(queue.Submit(true) && queue.WaitForInput(fd))) {
+            outcome.stopped = true;
             return outcome;
         }
-        if (nRead == 0)
+        const ssize_t readLength = read(fd, s_input, sizeof s_input);
+        if (readLength < 0 && errno == EINTR)
+            continue;
+        if (readLength < 0) {
+            outcome.readFailed = true;
+            queue.Current().AddNote({ Batch::Note::kCannotRead, 0, name, 0, {}, errno });
+            outcome.stopped = !queue.SubmitIfFull();
+            return outcome;
+        }
+        if (readLength == 0)
             break;
         const char* p = s_input;
-        const char* const pEnd = s_input + nRead;
-        while (p < pEnd) {
-            const char* pNewline = static_cast<const char*>(std::memchr(p, '\n', pEnd - p));
-            if (pNewline == nullptr) {
-                line.Feed(p, pEnd - p);
+        const char* const end = s_input + readLength;
+        while (p < end) {
+            const char* newline = static_cast<const char*>(std::memchr(p, '\n', end - p));
+            if (newline == nullptr) {
+                line.Feed(p, end - p);
                 break;
             }
-            line.Feed(p, pNewline - p);
-            finishLine();
-            p = pNewline + 1;
+            line.Feed(p, newline - p);
+            if (!finishLine()) {
+                outcome.stopped = true;
+                return outcome;
+            }
+            p = newline + 1;
         }
     }
     // A last line without a newline; an empty one is skipped like any blank line.
-    finishLine();
+    outcome.stopped = !finishLine();
     return outcome;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+class BatchQueue;
+
 struct StreamOutcome {
-    unsigned long long nInvalidLines;
-    bool bReadFailed;
+    unsigned long long invalidLines;
+    bool readFailed;
+    // Nothing more may be read: an answer could not be written.
+    bool stopped;
 };
 
-// Reads the open input fd to its end and writes one answer line per board to standard output.
-// A line that is not a board gets "invalid" there, so that answers stay aligned with boards,
-// and a message on standard error naming pszName, the line and the column.
-StreamOutcome AnswerStream(int fd, const char* pszName);
+// Reads the open input fd to its end and queues one answer per board, in order. A line that
+// is not a board gets "invalid", so that answers stay aligned with boards, and a message on
+// standard error naming `name`, the line and the column.
+StreamOutcome AnswerStream(int fd, const char* name, BatchQueue& queue);

@@ -9,81 +9,81 @@ bool IsBlank(char ch)
 
 } // namespace
 
-void CBoardLine::Feed(const char* pText, size_t nLength)
+void BoardLine::Feed(const char* text, size_t length)
 {
     State& s = m_state;
     // The common line, 81 cells and nothing else, in one pass without branches on the text.
-    if (s.nColumn == 0 && nLength == 81) {
+    if (s.column == 0 && length == 81) {
         unsigned bad = 0;
         for (size_t i = 0; i < 81; ++i) {
-            const unsigned digit = static_cast<unsigned char>(pText[i]) - '0';
-            const bool bDot = pText[i] == '.';
-            bad |= static_cast<unsigned>(digit > 9) & static_cast<unsigned>(!bDot);
-            m_nValue[i] = bDot ? 0 : static_cast<int>(digit);
+            const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+            const bool dot = text[i] == '.';
+            bad |= static_cast<unsigned>(digit > 9) & static_cast<unsigned>(!dot);
+            m_values[i] = static_cast<unsigned char>(dot ? 0 : digit);
         }
         if (bad == 0) {
-            s.nColumn = s.nCells = s.nLastCellColumn = 81;
-            s.bStarted = true;
+            s.column = s.cellCount = s.lastCellColumn = 81;
+            s.started = true;
             return;
         }
     }
-    for (size_t i = 0; i < nLength; ++i) {
-        const char ch = pText[i];
-        const unsigned long long nColumn = ++s.nColumn;
-        if (s.bComment || s.problem != kNoProblem)
+    for (size_t i = 0; i < length; ++i) {
+        const char ch = text[i];
+        const unsigned long long column = ++s.column;
+        if (s.comment || s.problem != kNoProblem)
             continue;
         if (IsBlank(ch)) {
-            if (s.bStarted && s.nBlankColumn == 0) {
-                s.nBlankColumn = nColumn;
-                s.chBlank = ch;
+            if (s.started && s.blankColumn == 0) {
+                s.blankColumn = column;
+                s.blank = ch;
             }
             continue;
         }
-        if (!s.bStarted) {
-            s.bStarted = true;
+        if (!s.started) {
+            s.started = true;
             if (ch == '#') {
-                s.bComment = true;
+                s.comment = true;
                 continue;
             }
         }
-        if (s.nBlankColumn != 0) {
+        if (s.blankColumn != 0) {
             s.problem = kBadCharacter;
-            s.nProblemColumn = s.nBlankColumn;
-            s.chBad = s.chBlank;
+            s.problemColumn = s.blankColumn;
+            s.badCharacter = s.blank;
             continue;
         }
-        int nValue;
+        unsigned char value;
         if (ch >= '1' && ch <= '9') {
-            nValue = ch - '0';
+            value = static_cast<unsigned char>(ch - '0');
         } else if (ch == '.' || ch == '0') {
-            nValue = 0;
+            value = 0;
         } else {
             s.problem = kBadCharacter;
-            s.nProblemColumn = nColumn;
-            s.chBad = ch;
+            s.problemColumn = column;
+            s.badCharacter = ch;
             continue;
         }
-        if (s.nCells < 81)
-            m_nValue[s.nCells] = nValue;
-        else if (s.nCells == 81)
-            s.nProblemColumn = nColumn;
-        ++s.nCells;
-        s.nLastCellColumn = nColumn;
+        if (s.cellCount < 81)
+            m_values[s.cellCount] = value;
+        else if (s.cellCount == 81)
+            s.problemColumn = column;
+        ++s.cellCount;
+        s.lastCellColumn = column;
     }
 }
 
-CBoardLine::Verdict CBoardLine::Finish()
+BoardLine::Verdict BoardLine::Finish()
 {
     const State s = m_state;
     m_state = State();
-    Verdict verdict { kBoard, s.problem, s.nProblemColumn, s.chBad, s.nCells };
-    if (!s.bStarted || s.bComment) {
+    Verdict verdict { kBoard, s.problem, s.problemColumn, s.badCharacter, s.cellCount };
+    if (!s.started || s.comment) {
         verdict.kind = kSkipped;
     } else if (s.problem != kNoProblem) {
         verdict.kind = kInvalid;
-    } else if (s.nCells < 81) {
-        verdict = { kInvalid, kTooShort, s.nLastCellColumn + 1, 0, s.nCells };
-    } else if (s.nCells > 81) {
+    } else if (s.cellCount < 81) {
+        verdict = { kInvalid, kTooShort, s.lastCellColumn + 1, 0, s.cellCount };
+    } else if (s.cellCount > 81) {
         verdict.kind = kInvalid;
         verdict.problem = kTooLong;
     }

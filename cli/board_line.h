@@ -7,7 +7,7 @@
 // A board is 81 cells, '1'-'9' for a given and '.' or '0' for an empty cell. Spaces, tabs and
 // carriage returns around it are ignored, and so are lines that hold nothing else or whose
 // first other character is '#'.
-class CBoardLine {
+class BoardLine {
 public:
     enum Kind { kSkipped, kBoard, kInvalid };
     enum Problem { kNoProblem, kBadCharacter, kTooShort, kTooLong };
@@ -16,33 +16,33 @@ public:
         Kind kind;
         Problem problem;
         // 1-based: the bad character, the 82nd cell, or just after the last cell.
-        unsigned long long nColumn;
-        char chBad;
-        unsigned long long nCells;
+        unsigned long long column;
+        char badCharacter;
+        unsigned long long cellCount;
     };
 
-    void Feed(const char* pText, size_t nLength);
+    void Feed(const char* text, size_t length);
     // Ends the line and makes the parser ready for the next one. After kBoard, Values()
-    // holds the board until the next Feed.
+    // holds the board, 0 for an empty cell, until the next Feed.
     Verdict Finish();
 
-    const int* Values() const { return m_nValue; }
+    const unsigned char* Values() const { return m_values; }
 
 private:
     struct State {
-        unsigned long long nColumn { 0 };
-        unsigned long long nCells { 0 };
-        unsigned long long nLastCellColumn { 0 };
+        unsigned long long column { 0 };
+        unsigned long long cellCount { 0 };
+        unsigned long long lastCellColumn { 0 };
         // A blank after a cell is an error only if another cell follows it.
-        unsigned long long nBlankColumn { 0 };
-        char chBlank { 0 };
-        bool bStarted { false };
-        bool bComment { false };
+        unsigned long long blankColumn { 0 };
+        char blank { 0 };
+        bool started { false };
+        bool comment { false };
         Problem problem { kNoProblem };
-        unsigned long long nProblemColumn { 0 };
-        char chBad { 0 };
+        unsigned long long problemColumn { 0 };
+        char badCharacter { 0 };
     };
 
-    int m_nValue[81] {};
+    unsigned char m_values[81] {};
     State m_state;
 };

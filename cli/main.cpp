@@ -1,16 +1,18 @@
 #include "cli/answer_stream.h"
+#include "cli/batch_queue.h"
+#include "cli/output.h"
 #include "cli/report.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace {
 
 const char kHelp[] =
-    "Usage: nuvrel-solve [FILE]...\n"
+    "Usage: nuvrel-solve [OPTION]... [FILE]...\n"
     "Solve the Sudoku boards in each FILE, one board per line, and print one answer line\n"
     "per board, in order. With no FILE, or when FILE is -, read standard input.\n"
     "\n"
@@ -27,71 +29,130 @@ const char kHelp[] =
     "                that is not a cell); standard error names the file, line and column\n"
     "\n"
     "Options:\n"
-    "  -h, --help    print this help and exit\n"
-    "  --            take every later argument as a file name\n"
+    "  -j N           solve on N threads (default: one per core); the answers and messages\n"
+    "                 are the same, in the same order, for every N\n"
+    "  -V, --version  print the version and exit\n"
+    "  -h, --help     print this help and exit\n"
+    "  --             take every later argument as a file name\n"
     "\n"
     "Exit status: 0 when every line was a board or skipped, 1 when some line was invalid,\n"
-    "2 when an option is unknown, a file cannot be read or the answers cannot be written.\n";
+    "2 when an option is wrong, a file cannot be read or the answers cannot be written.\n";
+
+const char kVersion[] = "nuvrel-solve " NUVREL_VERSION "\n";
 
 const char kStandardInputName[] = "(standard input)";
 
-// Full buffering with a buffer of our own: few writes, and no allocation by stdio.
-char s_output[1 << 16];
+constexpr unsigned kMaxJobs = 1024;
+
+unsigned CoreCount()
+{
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
+        return 1;
+    const int count = CPU_COUNT(&cores);
+    return count < 1 ? 1 : count > static_cast<int>(kMaxJobs) ? kMaxJobs : static_cast<unsigned>(count);
+}
+
+// A whole number from 1 to kMaxJobs, or 0.
+unsigned ParseJobs(const char* text)
+{
+    unsigned jobs = 0;
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p < '0' || *p > '9')
+            return 0;
+        jobs = 10 * jobs + static_cast<unsigned>(*p - '0');
+        if (jobs > kMaxJobs)
+            return 0;
+    }
+    return jobs;
+}
+
+int PrintText(const char* text, const char* what)
+{
+    Output output;
+    if (output.Append(text, std::strlen(text)) && output.Flush())
+        return 0;
+    Report("cannot write the %s: %s", what, std::strerror(output.Error()));
+    return 2;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    bool bOptionsEnded = false;
-    int nFiles = 0;
+    unsigned jobs = CoreCount();
+    // Options and file names may mix; file names are marked here and read in their order.
+    bool optionsEnded = false;
+    int fileCount = 0;
     for (int i = 1; i < argc; ++i) {
-        const char* pszArg = argv[i];
-        if (bOptionsEnded || pszArg[0] != '-' || std::strcmp(pszArg, "-") == 0) {
-            ++nFiles;
-        } else if (std::strcmp(pszArg, "--") == 0) {
-            bOptionsEnded = true;
-        } else if (std::strcmp(pszArg, "-h") == 0 || std::strcmp(pszArg, "--help") == 0) {
-            std::fputs(kHelp, stdout);
-            return 0;
+        char* arg = argv[i];
+        const char* jobsText = nullptr;
+        if (optionsEnded || arg[0] != '-' || std::strcmp(arg, "-") == 0) {
+            ++fileCount;
+            continue;
+        }
+        argv[i] = nullptr;
+        if (std::strcmp(arg, "--") == 0) {
+            optionsEnded = true;
+        } else if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
+            return PrintText(kHelp, "help");
+        } else if (std::strcmp(arg, "-V") == 0 || std::strcmp(arg, "--version") == 0) {
+            return PrintText(kVersion, "version");
+        } else if (std::strcmp(arg, "-j") == 0) {
+            if (i + 1 == argc) {
+                Report("option '%s' needs a number of jobs; try 'nuvrel-solve --help'", arg);
+                return 2;
+            }
+            jobsText = argv[++i];
+            argv[i] = nullptr;
+        } else if (std::strncmp(arg, "-j", 2) == 0) {
+            jobsText = arg + 2;
         } else {
-            Report("unknown option '%s'; try 'nuvrel-solve --help'", pszArg);
+            Report("unknown option '%s'; try 'nuvrel-solve --help'", arg);
             return 2;
         }
+        if (jobsText != nullptr) {
+            jobs = ParseJobs(jobsText);
+            if (jobs == 0) {
+                Report("bad number of jobs '%s'; it is a whole number from 1 to %u", jobsText, kMaxJobs);
+                return 2;
+            }
+        }
     }
 
-    std::setvbuf(stdout, s_output, _IOFBF, sizeof s_output);
-    unsigned long long nInvalidLines = 0;
-    bool bTrouble = false;
-    auto answerFile = [&](const char* pszPath) {
-        const bool bStandardInput = std::strcmp(pszPath, "-") == 0;
-        const int fd = bStandardInput ? STDIN_FILENO : open(pszPath, O_RDONLY | O_CLOEXEC);
+    Output output;
+    BatchQueue queue(jobs, output);
+    unsigned long long invalidLines = 0;
+    bool trouble = false;
+    // False once an answer could not be written: nothing more is read.
+    auto answerFile = [&](const char* path) {
+        const bool standardInput = std::strcmp(path, "-") == 0;
+        const int fd = standardInput ? STDIN_FILENO : open(path, O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            Report("cannot open '%s': %s", pszPath, std::strerror(errno));
-            bTrouble = true;
-            return;
+            queue.Current().AddNote({ Batch::Note::kCannotOpen, 0, path, 0, {}, errno });
+            trouble = true;
+            return queue.SubmitIfFull();
         }
-        const StreamOutcome outcome = AnswerStream(fd, bStandardInput ? kStandardInputName : pszPath);
-        nInvalidLines += outcome.nInvalidLines;
-        bTrouble = bTrouble || outcome.bReadFailed;
-        if (!bStandardInput)
+        const StreamOutcome outcome = AnswerStream(fd, standardInput ? kStandardInputName : path, queue);
+        invalidLines += outcome.invalidLines;
+        trouble = trouble || outcome.readFailed;
+        if (!standardInput)
             close(fd);
+        return !outcome.stopped;
     };
 
-    if (nFiles == 0)
+    if (fileCount == 0)
         answerFile("-");
-    bOptionsEnded = false;
     for (int i = 1; i < argc; ++i) {
-        if (!bOptionsEnded && std::strcmp(argv[i], "--") == 0)
-            bOptionsEnded = true;
-        else
-            answerFile(argv[i]);
+        if (argv[i] != nullptr && !answerFile(argv[i]))
+            break;
     }
 
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Report("cannot write the answers: %s", std::strerror(errno));
-        bTrouble = true;
-    }
-    if (bTrouble)
+    if (!queue.Finish()) {
+        Report("cannot write the answers: %s", std::strerror(output.Error()));
         return 2;
-    return nInvalidLines > 0 ? 1 : 0;
+    }
+    if (trouble)
+        return 2;
+    return invalidLines > 0 ? 1 : 0;
 }

@@ -3,19 +3,19 @@
 #include <cstdarg>
 #include <cstdio>
 
-void Report(const char* pszFormat, ...)
+void Report(const char* format, ...)
 {
     // One buffer and one write, so that a message is never split among other programs' output.
-    char szMessage[1024];
-    int nLength = std::snprintf(szMessage, sizeof szMessage, "nuvrel-solve: ");
+    char message[1024];
+    int length = std::snprintf(message, sizeof message, "nuvrel-solve: ");
     va_list args;
-    va_start(args, pszFormat);
-    const int nBody = std::vsnprintf(szMessage + nLength, sizeof szMessage - nLength - 1, pszFormat, args);
+    va_start(args, format);
+    const int body = std::vsnprintf(message + length, sizeof message - length - 1, format, args);
     va_end(args);
-    if (nBody > 0)
-        nLength += nBody;
-    if (nLength > static_cast<int>(sizeof szMessage) - 2)
-        nLength = static_cast<int>(sizeof szMessage) - 2;
-    szMessage[nLength++] = '\n';
-    std::fwrite(szMessage, 1, nLength, stderr);
+    if (body > 0)
+        length += body;
+    if (length > static_cast<int>(sizeof message) - 2)
+        length = static_cast<int>(sizeof message) - 2;
+    message[length++] = '\n';
+    std::fwrite(message, 1, length, stderr);
 }

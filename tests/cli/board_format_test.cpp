@@ -12,28 +12,28 @@ namespace {
 const std::string kBoard = kPuzzle;
 const std::string kAnswer = std::string(kSolution) + "\n";
 
-std::string WithZeros(std::string strBoard)
+std::string WithZeros(std::string board)
 {
-    std::replace(strBoard.begin(), strBoard.end(), '.', '0');
-    return strBoard;
+    std::replace(board.begin(), board.end(), '.', '0');
+    return board;
 }
 
 struct AcceptedCase {
-    const char* pszWhat;
-    std::string strInput;
-    std::string strOut;
+    const char* what;
+    std::string input;
+    std::string out;
 };
 
-void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.pszWhat; }
+void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.what; }
 
 class AcceptedInput : public testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(AcceptedInput, GetsTheEngineAnswerAndStatusZero)
 {
-    const SolverRun run = RunSolver({}, GetParam().strInput);
-    EXPECT_EQ(run.strOut, GetParam().strOut);
-    EXPECT_EQ(run.strErr, "");
-    EXPECT_EQ(run.nStatus, 0);
+    const SolverRun run = RunSolver({}, GetParam().input);
+    EXPECT_EQ(run.out, GetParam().out);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
 }
 
 // The row-major search's first completion of the empty board.
@@ -52,15 +52,15 @@ INSTANTIATE_TEST_SUITE_P(Formats, AcceptedInput, testing::Values(
     AcceptedCase { "several solutions", std::string(81, '0') + "\n", kEmptyBoardAnswer },
     AcceptedCase { "board far beyond one read", std::string(200000, ' ') + kBoard + "\n", kAnswer },
     AcceptedCase { "empty input", "", "" }
-), [](const auto& info) { return CaseName(info.param.pszWhat); });
+), [](const auto& info) { return CaseName(info.param.what); });
 
 struct InvalidCase {
-    const char* pszWhat;
-    std::string strLine;
-    std::string strMessage; // after "(standard input):2:"
+    const char* what;
+    std::string line;
+    std::string message; // after "(standard input):2:"
 };
 
-void PrintTo(const InvalidCase& c, std::ostream* os) { *os << c.pszWhat; }
+void PrintTo(const InvalidCase& c, std::ostream* os) { *os << c.what; }
 
 class InvalidLine : public testing::TestWithParam<InvalidCase> {};
 
@@ -68,10 +68,10 @@ class InvalidLine : public testing::TestWithParam<InvalidCase> {};
 // board after it is still solved.
 TEST_P(InvalidLine, AnswersInvalidReportsLineAndColumnAndGoesOn)
 {
-    const SolverRun run = RunSolver({}, kBoard + "\n" + GetParam().strLine + "\n" + kBoard + "\n");
-    EXPECT_EQ(run.strOut, kAnswer + "invalid\n" + kAnswer);
-    EXPECT_EQ(run.strErr, "nuvrel-solve: (standard input):2:" + GetParam().strMessage + "\n");
-    EXPECT_EQ(run.nStatus, 1);
+    const SolverRun run = RunSolver({}, kBoard + "\n" + GetParam().line + "\n" + kBoard + "\n");
+    EXPECT_EQ(run.out, kAnswer + "invalid\n" + kAnswer);
+    EXPECT_EQ(run.err, "nuvrel-solve: (standard input):2:" + GetParam().message + "\n");
+    EXPECT_EQ(run.status, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, InvalidLine, testing::Values(
@@ -86,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(Problems, InvalidLine, testing::Values(
     InvalidCase { "nul byte", std::string("12\0", 3) + kBoard.substr(3), "3: bad character '\\x00'; a cell is 1-9, '.' or '0'" },
     InvalidCase { "hash after the start", kBoard.substr(0, 9) + "#" + kBoard.substr(10), "10: bad character '#'; a cell is 1-9, '.' or '0'" },
     InvalidCase { "first of several problems", "1x" + kBoard, "2: bad character 'x'; a cell is 1-9, '.' or '0'" }
-), [](const auto& info) { return CaseName(info.param.pszWhat); });
+), [](const auto& info) { return CaseName(info.param.what); });
 
 } // namespace

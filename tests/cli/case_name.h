@@ -4,9 +4,9 @@
 #include <string>
 
 // A parameterised case's description as a test name: GoogleTest allows no blanks there.
-inline std::string CaseName(const char* pszWhat)
+inline std::string CaseName(const char* what)
 {
-    std::string strName = pszWhat;
-    std::replace(strName.begin(), strName.end(), ' ', '_');
-    return strName;
+    std::string name = what;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
 }

@@ -1,11 +1,12 @@
+#include "case_name.h"
 #include "known_board.h"
 #include "solver_process.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
+#include <fstream>
 #include <poll.h>
-#include <signal.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,78 +19,129 @@ const std::string kInconsistent = "11" + std::string(79, '.');
 
 TEST(CommandLine, FilesAndStandardInputAreAnsweredInArgumentOrder)
 {
-    const std::string strFirst = WriteTempFile("first.txt", kBoard + "\n" + kInconsistent + "\n");
-    const std::string strSecond = WriteTempFile("second.txt", kInconsistent + "\n");
-    const SolverRun run = RunSolver({ strFirst, "-", strSecond }, kBoard + "\n");
-    EXPECT_EQ(run.strOut, kAnswer + "inconsistent\n" + kAnswer + "inconsistent\n");
-    EXPECT_EQ(run.nStatus, 0);
+    const std::string first = WriteTempFile("first.txt", kBoard + "\n" + kInconsistent + "\n");
+    const std::string second = WriteTempFile("second.txt", kInconsistent + "\n");
+    const SolverRun run = RunSolver({ first, "-", second }, kBoard + "\n");
+    EXPECT_EQ(run.out, kAnswer + "inconsistent\n" + kAnswer + "inconsistent\n");
+    EXPECT_EQ(run.status, 0);
 }
 
 TEST(CommandLine, InvalidLineMessageNamesItsFileAndCountsSkippedLines)
 {
-    const std::string strGood = WriteTempFile("good.txt", kBoard + "\n");
-    const std::string strBad = WriteTempFile("bad.txt", "# header\n\n" + kBoard.substr(2) + "\n" + kBoard + "\n");
-    const SolverRun run = RunSolver({ strGood, strBad });
-    EXPECT_EQ(run.strOut, kAnswer + "invalid\n" + kAnswer);
-    EXPECT_EQ(run.strErr, "nuvrel-solve: " + strBad + ":3:80: line too short: 79 cells, a board has 81\n");
-    EXPECT_EQ(run.nStatus, 1);
+    const std::string good = WriteTempFile("good.txt", kBoard + "\n");
+    const std::string bad = WriteTempFile("bad.txt", "# header\n\n" + kBoard.substr(2) + "\n" + kBoard + "\n");
+    const SolverRun run = RunSolver({ good, bad });
+    EXPECT_EQ(run.out, kAnswer + "invalid\n" + kAnswer);
+    EXPECT_EQ(run.err, "nuvrel-solve: " + bad + ":3:80: line too short: 79 cells, a board has 81\n");
+    EXPECT_EQ(run.status, 1);
 }
 
 TEST(CommandLine, UnreadableFilesAreReportedAndTheOthersStillAnswered)
 {
-    const std::string strGood = WriteTempFile("good.txt", kBoard + "\n");
-    const std::string strMissing = strGood + ".missing";
-    const SolverRun run = RunSolver({ strMissing, strGood, testing::TempDir() }, "");
-    EXPECT_EQ(run.strOut, kAnswer);
-    EXPECT_NE(run.strErr.find("nuvrel-solve: cannot open '" + strMissing + "': No such file or directory\n"), std::string::npos)
-        << run.strErr;
-    EXPECT_NE(run.strErr.find("cannot read: Is a directory\n"), std::string::npos) << run.strErr;
-    EXPECT_EQ(run.nStatus, 2);
+    const std::string good = WriteTempFile("good.txt", kBoard + "\n");
+    const std::string missing = good + ".missing";
+    const SolverRun run = RunSolver({ missing, good, testing::TempDir() }, "");
+    EXPECT_EQ(run.out, kAnswer);
+    EXPECT_EQ(run.err, "nuvrel-solve: cannot open '" + missing + "': No such file or directory\n"
+                       "nuvrel-solve: " + testing::TempDir() + ": cannot read: Is a directory\n");
+    EXPECT_EQ(run.status, 2);
 }
 
-TEST(CommandLine, HelpExplainsTheFormatsAndReadsNoInput)
+TEST(CommandLine, HelpExplainsTheFormatsAndOptionsAndReadsNoInput)
 {
     const SolverRun run = RunSolver({ "--help" }, kBoard + "\n");
-    EXPECT_EQ(run.strOut.rfind("Usage: nuvrel-solve [FILE]...\n", 0), 0u) << run.strOut;
-    for (const char* pszTopic : { "standard input", "'#'", "no solution", "inconsistent", "invalid", "Exit status" })
-        EXPECT_NE(run.strOut.find(pszTopic), std::string::npos) << pszTopic;
-    EXPECT_EQ(run.nStatus, 0);
-    EXPECT_EQ(RunSolver({ "-h" }).strOut, run.strOut);
+    EXPECT_EQ(run.out.rfind("Usage: nuvrel-solve [OPTION]... [FILE]...\n", 0), 0u) << run.out;
+    for (const char* topic : { "standard input", "'#'", "no solution", "inconsistent", "invalid", "-j N",
+                               "--version", "Exit status" })
+        EXPECT_NE(run.out.find(topic), std::string::npos) << topic;
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(RunSolver({ "-h" }).out, run.out);
 }
 
-TEST(CommandLine, UnknownOptionIsRefusedBeforeAnyInputIsRead)
+TEST(CommandLine, VersionIsTheBuildsAndReadsNoInput)
 {
-    const SolverRun run = RunSolver({ "--fast" }, kBoard + "\n");
-    EXPECT_EQ(run.strOut, "");
-    EXPECT_EQ(run.strErr, "nuvrel-solve: unknown option '--fast'; try 'nuvrel-solve --help'\n");
-    EXPECT_EQ(run.nStatus, 2);
+    for (const char* option : { "--version", "-V" }) {
+        const SolverRun run = RunSolver({ option }, kBoard + "\n");
+        EXPECT_EQ(run.out, "nuvrel-solve " NUVREL_VERSION "\n") << option;
+        EXPECT_EQ(run.err, "") << option;
+        EXPECT_EQ(run.status, 0) << option;
+    }
 }
 
 TEST(CommandLine, DoubleDashMakesTheNextArgumentsFileNames)
 {
     const SolverRun run = RunSolver({ "--", "--help" }, kBoard + "\n");
-    EXPECT_EQ(run.strOut, "");
-    EXPECT_EQ(run.strErr, "nuvrel-solve: cannot open '--help': No such file or directory\n");
-    EXPECT_EQ(run.nStatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "nuvrel-solve: cannot open '--help': No such file or directory\n");
+    EXPECT_EQ(run.status, 2);
+}
+
+struct RefusedCase {
+    std::vector<std::string> args;
+    std::string message; // after "nuvrel-solve: "
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    for (const std::string& arg : c.args)
+        *os << "'" << arg << "' ";
+}
+
+class RefusedOption : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedOption, IsReportedBeforeAnyInputIsRead)
+{
+    const SolverRun run = RunSolver(GetParam().args, kBoard + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "nuvrel-solve: " + GetParam().message + "\n");
+    EXPECT_EQ(run.status, 2);
+}
+
+const std::string kBadJobs = "'; it is a whole number from 1 to 1024";
+
+INSTANTIATE_TEST_SUITE_P(Options, RefusedOption, testing::Values(
+    RefusedCase { { "--fast" }, "unknown option '--fast'; try 'nuvrel-solve --help'" },
+    RefusedCase { { "-j" }, "option '-j' needs a number of jobs; try 'nuvrel-solve --help'" },
+    RefusedCase { { "--jobs=2" }, "unknown option '--jobs=2'; try 'nuvrel-solve --help'" },
+    RefusedCase { { "-j", "0" }, "bad number of jobs '0" + kBadJobs },
+    RefusedCase { { "-j", "-2" }, "bad number of jobs '-2" + kBadJobs },
+    RefusedCase { { "-j", "" }, "bad number of jobs '" + kBadJobs },
+    RefusedCase { { "-j", "1025" }, "bad number of jobs '1025" + kBadJobs },
+    RefusedCase { { "-j", "99999999999999999999999" }, "bad number of jobs '99999999999999999999999" + kBadJobs },
+    RefusedCase { { "-j4x" }, "bad number of jobs '4x" + kBadJobs },
+    RefusedCase { { "-j", " 4" }, "bad number of jobs ' 4" + kBadJobs },
+    RefusedCase { { "-jfour" }, "bad number of jobs 'four" + kBadJobs }
+));
+
+TEST(CommandLine, EveryFormOfTheJobOptionIsTaken)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>> {
+             { "-j", "3" }, { "-j3" }, { "-j", "1024" }, { "-j", "1", "-j", "2" } }) {
+        const SolverRun run = RunSolver(args, kBoard + "\n");
+        EXPECT_EQ(run.out, kAnswer) << args[0];
+        EXPECT_EQ(run.status, 0) << args[0];
+    }
 }
 
 // Lines of 82 bytes never line up with the reads, so many of them are split between two.
 TEST(CommandLine, BoardsSplitBetweenReadsAreAnswered)
 {
-    std::string strInput;
-    std::string strExpected;
+    std::string input;
+    std::string expected;
     for (int i = 0; i < 3000; ++i) {
-        strInput += (i % 2 ? kBoard : kInconsistent) + "\n";
-        strExpected += i % 2 ? kAnswer : "inconsistent\n";
+        input += (i % 2 ? kBoard : kInconsistent) + "\n";
+        expected += i % 2 ? kAnswer : "inconsistent\n";
     }
-    const SolverRun run = RunSolver({ WriteTempFile("many.txt", strInput) });
-    EXPECT_EQ(run.strOut, strExpected);
-    EXPECT_EQ(run.nStatus, 0);
+    const SolverRun run = RunSolver({ WriteTempFile("many.txt", input) });
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.status, 0);
 }
+
+class AnyJobs : public testing::TestWithParam<const char*> {};
 
 // Someone feeding boards one at a time through a pipe gets each answer while the input is
 // still open, not only at its end.
-TEST(CommandLine, AnswerIsWrittenWhileInputIsStillOpen)
+TEST_P(AnyJobs, AnswerIsWrittenWhileInputIsStillOpen)
 {
     int toSolver[2];
     int fromSolver[2];
@@ -101,31 +153,34 @@ TEST(CommandLine, AnswerIsWrittenWhileInputIsStillOpen)
         dup2(fromSolver[1], 1);
         close(toSolver[1]);
         close(fromSolver[0]);
-        execl(NUVREL_SOLVE_PATH, NUVREL_SOLVE_PATH, static_cast<char*>(nullptr));
+        execl(NUVREL_SOLVE_PATH, NUVREL_SOLVE_PATH, "-j", GetParam(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(toSolver[0]);
     close(fromSolver[1]);
-    const std::string strLine = kBoard + "\n";
-    ASSERT_EQ(write(toSolver[1], strLine.data(), strLine.size()), static_cast<ssize_t>(strLine.size()));
-
-    // Generous: this guards against waiting forever, not against slowness.
-    std::string strOut;
-    pollfd answer { fromSolver[0], POLLIN, 0 };
-    while (strOut.size() < kAnswer.size() && poll(&answer, 1, 20000) == 1) {
-        char buffer[256];
-        const ssize_t nRead = read(fromSolver[0], buffer, sizeof buffer);
-        if (nRead <= 0)
-            break;
-        strOut.append(buffer, nRead);
+    const std::string line = kBoard + "\n";
+    std::string out;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(write(toSolver[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        // Generous: this guards against waiting forever, not against slowness.
+        pollfd answer { fromSolver[0], POLLIN, 0 };
+        while (out.size() < (i + 1) * kAnswer.size() && poll(&answer, 1, 20000) == 1) {
+            char buffer[256];
+            const ssize_t length = read(fromSolver[0], buffer, sizeof buffer);
+            if (length <= 0)
+                break;
+            out.append(buffer, length);
+        }
+        EXPECT_EQ(out.size(), (i + 1) * kAnswer.size()) << "answer " << i + 1;
     }
-    EXPECT_EQ(strOut, kAnswer);
-
     close(toSolver[1]);
-    int nWaitStatus = 0;
-    waitpid(pid, &nWaitStatus, 0);
+    int waitStatus = 0;
+    waitpid(pid, &waitStatus, 0);
     close(fromSolver[0]);
-    EXPECT_TRUE(WIFEXITED(nWaitStatus) && WEXITSTATUS(nWaitStatus) == 0);
+    EXPECT_EQ(out, kAnswer + kAnswer + kAnswer);
+    EXPECT_TRUE(WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Jobs, AnyJobs, testing::Values("1", "4"));
 
 } // namespace

@@ -10,20 +10,20 @@
 namespace {
 
 // What the window's Solve command would show for one board line, computed in this process.
-std::string EngineAnswer(const std::string& strBoard)
+std::string EngineAnswer(const std::string& board)
 {
     for (int n = 0; n < 81; ++n)
-        g_nBoard[n / 9][n % 9] = strBoard[n] == '.' ? 0 : strBoard[n] - '0';
+        g_nBoard[n / 9][n % 9] = board[n] == '.' ? 0 : board[n] - '0';
     if (!IsBoardConsistent())
         return "inconsistent";
     g_bSolved = false;
     SolveFrom(0);
     if (!g_bSolved)
         return "no solution";
-    std::string strAnswer;
+    std::string answer;
     for (int n = 0; n < 81; ++n)
-        strAnswer += static_cast<char>('0' + g_nBoard[n / 9][n % 9]);
-    return strAnswer;
+        answer += static_cast<char>('0' + g_nBoard[n / 9][n % 9]);
+    return answer;
 }
 
 // The sample mixes puzzles with one solution, several, none, and inconsistent boards; its last
@@ -31,16 +31,16 @@ std::string EngineAnswer(const std::string& strBoard)
 // exact search answers them.
 TEST(EngineAgreement, EveryAnswerOfTheSampleIsTheEnginesOwn)
 {
-    const std::string strSample = NUVREL_CLI_TEST_DATA "/sample.txt";
-    std::ifstream sample(strSample);
+    const std::string samplePath = NUVREL_CLI_TEST_DATA "/sample.txt";
+    std::ifstream sample(samplePath);
     std::vector<std::string> boards;
-    for (std::string strLine; std::getline(sample, strLine);)
-        boards.push_back(strLine);
+    for (std::string line; std::getline(sample, line);)
+        boards.push_back(line);
     ASSERT_FALSE(boards.empty());
 
-    const SolverRun run = RunSolver({ strSample });
-    EXPECT_EQ(run.nStatus, 0);
-    const std::vector<std::string> answers = SplitLines(run.strOut);
+    const SolverRun run = RunSolver({ samplePath });
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> answers = SplitLines(run.out);
     ASSERT_EQ(answers.size(), boards.size());
     for (size_t i = 0; i < boards.size(); ++i)
         EXPECT_EQ(answers[i], EngineAnswer(boards[i])) << "line " << i + 1 << ": " << boards[i];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -10,63 +11,120 @@
 
 namespace {
 
-std::string ReadFile(const std::string& strPath)
+std::string ReadFile(const std::string& path)
 {
-    std::ifstream file(strPath, std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
 }
 
-} // namespace
-
-std::string WriteTempFile(const std::string& strName, const std::string& strText)
+// Starts the program with standard input from inputFd and standard error into errPath.
+pid_t StartSolver(const std::vector<std::string>& args, int inputFd, OutputTo outputTo, const std::string& outPath,
+                  const std::string& errPath)
 {
-    const std::string strPath = testing::TempDir() + "nuvrel_cli_" + std::to_string(getpid()) + "_" + strName;
-    std::ofstream(strPath, std::ios::binary) << strText;
-    return strPath;
-}
-
-SolverRun RunSolver(const std::vector<std::string>& args, const std::string& strInput)
-{
-    // Files, not pipes, carry the three streams, so that no side can block the other.
-    const std::string strIn = WriteTempFile("stdin", strInput);
-    const std::string strOut = WriteTempFile("stdout", "");
-    const std::string strErr = WriteTempFile("stderr", "");
-
     std::vector<char*> argv;
-    std::string strProgram = NUVREL_SOLVE_PATH;
-    argv.push_back(strProgram.data());
+    std::string program = NUVREL_SOLVE_PATH;
+    argv.push_back(program.data());
     std::vector<std::string> argsCopy = args;
     for (std::string& arg : argsCopy)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
 
+    // Files and devices, not pipes, carry the output, so that the program never waits for us.
+    // The closed pipe has no reader from the start, so its first write fails.
+    int closedPipe[2] = { -1, -1 };
+    if (outputTo == OutputTo::kClosedPipe && pipe2(closedPipe, O_CLOEXEC) == 0)
+        close(closedPipe[0]);
     const pid_t pid = fork();
     if (pid == 0) {
-        const int fdIn = open(strIn.c_str(), O_RDONLY);
-        const int fdOut = open(strOut.c_str(), O_WRONLY | O_TRUNC);
-        const int fdErr = open(strErr.c_str(), O_WRONLY | O_TRUNC);
-        if (fdIn < 0 || fdOut < 0 || fdErr < 0 || dup2(fdIn, 0) < 0 || dup2(fdOut, 1) < 0 || dup2(fdErr, 2) < 0)
+        int outFd = closedPipe[1];
+        if (outputTo == OutputTo::kFile)
+            outFd = open(outPath.c_str(), O_WRONLY | O_TRUNC);
+        else if (outputTo == OutputTo::kFullDevice)
+            outFd = open("/dev/full", O_WRONLY);
+        const int errFd = open(errPath.c_str(), O_WRONLY | O_TRUNC);
+        if (outFd < 0 || errFd < 0 || dup2(inputFd, 0) < 0 || dup2(outFd, 1) < 0 || dup2(errFd, 2) < 0)
             _exit(127);
+        std::signal(SIGPIPE, SIG_IGN);
         execv(argv[0], argv.data());
         _exit(127);
     }
-    int nWaitStatus = 0;
-    waitpid(pid, &nWaitStatus, 0);
+    if (closedPipe[1] >= 0)
+        close(closedPipe[1]);
+    return pid;
+}
 
-    SolverRun run { ReadFile(strOut), ReadFile(strErr), WIFEXITED(nWaitStatus) ? WEXITSTATUS(nWaitStatus) : -1 };
-    unlink(strIn.c_str());
-    unlink(strOut.c_str());
-    unlink(strErr.c_str());
+SolverRun FinishRun(pid_t pid, const std::string& outPath, const std::string& errPath, size_t inputTaken)
+{
+    int waitStatus = 0;
+    waitpid(pid, &waitStatus, 0);
+    SolverRun run { ReadFile(outPath), ReadFile(errPath), WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1,
+                    inputTaken };
+    unlink(outPath.c_str());
+    unlink(errPath.c_str());
     return run;
 }
 
-std::vector<std::string> SplitLines(const std::string& strText)
+} // namespace
+
+std::string WriteTempFile(const std::string& name, const std::string& text)
+{
+    const std::string path = testing::TempDir() + "nuvrel_cli_" + std::to_string(getpid()) + "_" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+SolverRun RunSolver(const std::vector<std::string>& args, const std::string& input, OutputTo outputTo)
+{
+    const std::string inPath = WriteTempFile("stdin", input);
+    const std::string outPath = WriteTempFile("stdout", "");
+    const std::string errPath = WriteTempFile("stderr", "");
+    const int inputFd = open(inPath.c_str(), O_RDONLY);
+    const pid_t pid = StartSolver(args, inputFd, outputTo, outPath, errPath);
+    close(inputFd);
+    unlink(inPath.c_str());
+    return FinishRun(pid, outPath, errPath, input.size());
+}
+
+SolverRun RunSolverOnPipe(const std::vector<std::string>& args, const std::string& chunk, size_t copies,
+                          OutputTo outputTo)
+{
+    const std::string outPath = WriteTempFile("stdout", "");
+    const std::string errPath = WriteTempFile("stderr", "");
+    int input[2];
+    if (pipe2(input, O_CLOEXEC) != 0)
+        return { "", "pipe: " + std::string(strerror(errno)), -1, 0 };
+    const pid_t pid = StartSolver(args, input[0], outputTo, outPath, errPath);
+    close(input[0]);
+
+    // Once the program has ended, a write gets EPIPE rather than killing the test.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    size_t taken = 0;
+    for (size_t i = 0; i < copies; ++i) {
+        size_t offset = 0;
+        while (offset < chunk.size()) {
+            const ssize_t written = write(input[1], chunk.data() + offset, chunk.size() - offset);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written < 0)
+                break;
+            offset += static_cast<size_t>(written);
+        }
+        taken += offset;
+        if (offset < chunk.size())
+            break;
+    }
+    close(input[1]);
+    std::signal(SIGPIPE, previous);
+    return FinishRun(pid, outPath, errPath, taken);
+}
+
+std::vector<std::string> SplitLines(const std::string& text)
 {
     std::vector<std::string> lines;
-    std::istringstream text(strText);
-    for (std::string strLine; std::getline(text, strLine);)
-        lines.push_back(strLine);
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
     return lines;
 }

@@ -1,19 +1,31 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 struct SolverRun {
-    std::string strOut;
-    std::string strErr;
-    int nStatus; // exit status, or -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+    int status; // exit status, or -1 when the program did not exit normally
+    size_t inputTaken; // bytes of standard input handed to the program
 };
 
-// Runs nuvrel-solve with the arguments, standard input read from strInput, and collects what
-// it wrote and how it ended.
-SolverRun RunSolver(const std::vector<std::string>& args, const std::string& strInput = "");
+// Where the program's standard output goes: a file the run collects, a device that is always
+// full, or a pipe nobody reads (with SIGPIPE ignored, so that writes fail instead).
+enum class OutputTo { kFile, kFullDevice, kClosedPipe };
 
-// A file in the test's temporary folder holding strText; returns its path.
-std::string WriteTempFile(const std::string& strName, const std::string& strText);
+// Runs nuvrel-solve with the arguments, standard input read from a file holding `input`, and
+// collects what it wrote and how it ended.
+SolverRun RunSolver(const std::vector<std::string>& args, const std::string& input = "",
+                    OutputTo outputTo = OutputTo::kFile);
 
-std::vector<std::string> SplitLines(const std::string& strText);
+// The same with standard input a pipe that carries `copies` copies of `chunk`, or less when
+// the program stops reading first.
+SolverRun RunSolverOnPipe(const std::vector<std::string>& args, const std::string& chunk, size_t copies,
+                          OutputTo outputTo = OutputTo::kFile);
+
+// A file in the test's temporary folder holding `text`; returns its path.
+std::string WriteTempFile(const std::string& name, const std::string& text);
+
+std::vector<std::string> SplitLines(const std::string& text);

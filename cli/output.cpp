@@ -1,0 +1,42 @@
+#include "cli/output.h"
+
+#include <cerrno>
+#include <algorithm>
+#include <cstring>
+#include <unistd.h>
+
+bool Output::Append(const char* text, size_t length)
+{
+    while (m_error == 0 && length > 0) {
+        const size_t part = std::min(length, sizeof m_buffer - m_length);
+        std::memcpy(m_buffer + m_length, text, part);
+        m_length += part;
+        text += part;
+        length -= part;
+        if (m_length == sizeof m_buffer)
+            WriteBuffer();
+    }
+    return m_error == 0;
+}
+
+bool Output::Flush()
+{
+    return m_error == 0 && WriteBuffer();
+}
+
+bool Output::WriteBuffer()
+{
+    const char* text = m_buffer;
+    while (m_length > 0) {
+        const ssize_t written = write(STDOUT_FILENO, text, m_length);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0) {
+            m_error = errno;
+            return false;
+        }
+        text += written;
+        m_length -= static_cast<size_t>(written);
+    }
+    return true;
+}

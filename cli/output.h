@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+// Standard output through a buffer of our own: writes of the full buffer only, so that where
+// they fall depends on the text alone, and no more writing after the first one fails.
+class Output {
+public:
+    // Both return false once a write has failed; Error() then tells why.
+    bool Append(const char* text, size_t length);
+    bool Flush();
+
+    int Error() const { return m_error; }
+
+private:
+    bool WriteBuffer();
+
+    char m_buffer[1 << 16];
+    size_t m_length { 0 };
+    int m_error { 0 };
+};
