@@ -161,6 +161,11 @@ bool BandGrid::Place(int cell, int digit)
     return Propagate();
 }
 
+void BandGrid::Assume(int cell, int digit)
+{
+    Assign(digit - 1, cell / 27, 1u << (cell % 27));
+}
+
 bool BandGrid::Eliminate(int cell, int digit)
 {
     const int band = cell / 27;
@@ -410,6 +415,51 @@ void BandGrid::Search(int limit, int& found, int solution[81])
                 next.Search(limit, found, solution);
                 if (found >= limit)
                     return;
+            }
+        }
+    }
+}
+
+int BandGrid::FindFirstInOrder(long budget, int solution[81]) const
+{
+    BandGrid work = *this;
+    return work.SearchInOrder(budget, solution);
+}
+
+// Depth first on the first open cell, digits ascending, so the first completion met is the
+// smallest. As in Search, the last digit continues on this grid.
+int BandGrid::SearchInOrder(long& budget, int solution[81])
+{
+    for (;;) {
+        const int band = m_open[0] ? 0 : m_open[1] ? 1 : 2;
+        if (!m_open[band]) {
+            WriteSolution(solution);
+            return 1;
+        }
+        const uint32_t bit = m_open[band] & (0u - m_open[band]);
+        uint32_t digits = 0;
+        for (int d = 0; d < 9; ++d)
+            if (m_places[3 * d + band] & bit)
+                digits |= 1u << d;
+        if (!digits)
+            return 0;
+        for (;;) {
+            const int d = LowestBit(digits);
+            digits &= digits - 1;
+            if (!digits) {
+                Assign(d, band, bit);
+                if (!Propagate())
+                    return 0;
+                break;
+            }
+            if (--budget < 0)
+                return -1;
+            BandGrid next = *this;
+            next.Assign(d, band, bit);
+            if (next.Propagate()) {
+                const int result = next.SearchInOrder(budget, solution);
+                if (result != 0)
+                    return result;
             }
         }
     }

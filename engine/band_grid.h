@@ -17,6 +17,9 @@ public:
     bool Propagate();
     bool Place(int cell, int digit);
     bool Eliminate(int cell, int digit);
+    // The open cell takes the digit a known completion has there; what follows from it waits
+    // for the next Propagate().
+    void Assume(int cell, int digit);
 
     // Digit of a given or decided cell, 0 while open.
     int Value(int cell) const;
@@ -25,6 +28,9 @@ public:
 
     // Counts completions up to `limit`; the first one found goes to `solution` (all 81 values).
     int CountSolutions(int limit, int solution[81]) const;
+    // The smallest completion in row-major order: 1 with it in `solution`, or 0 when there is
+    // none, found by branching on the first open cell; -1 after `budget` branches without either.
+    int FindFirstInOrder(long budget, int solution[81]) const;
 
 private:
     void Assign(int digit, int band, uint32_t bit);
@@ -33,6 +39,7 @@ private:
     int AssignNakedSingles();
     bool PickCell(int& band, uint32_t& bit) const;
     void Search(int limit, int& found, int solution[81]);
+    int SearchInOrder(long& budget, int solution[81]);
     void WriteSolution(int solution[81]) const;
 
     uint32_t m_places[27];    // [3 * digit + band]: cells of the band where the digit can go

@@ -136,21 +136,36 @@ TEST(WholeBoardSolve, GivesTheConsistencyCheckAndTheExactSearchTheirOutcomes)
 TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
 {
     // Standard boards of every density, most of them far beyond the row-major search; the
-    // per-cell search, which shares no code with the per-digit one, is the reference.
+    // per-cell search, which shares no code with the per-digit one, is the reference. The fast
+    // grid answers with each mix of its searches: in row-major order within the usual budgets,
+    // the count and descent alone, and the descent's questions in row-major order.
+    const struct
+    {
+        const char* name;
+        InOrderBudget budget;
+    } mixes[] = {
+        {"usual budgets", InOrderBudget{}},
+        {"count and descent", InOrderBudget{0, 0}},
+        {"descent in order", InOrderBudget{0, InOrderBudget{}.trial}},
+    };
     CRandomBoards random(7);
     for (int i = 0; i < 1000; ++i) {
         const std::string board = i % 2 == 0 ? random.Puzzle(0.15 + 0.5 * random.Probability())
                                               : random.Consistent(random.Uniform(15, 40));
-        int fast[9][9], reference[9][9];
-        LoadBoard(fast, board);
+        int reference[9][9];
         LoadBoard(reference, board);
-        BandGrid bands;
         CCellGrid cells;
-        const bool fastSolved = bands.Load(fast) && FindSmallestCompletionIn(bands, fast, 0);
         const bool referenceSolved =
             cells.Load(reference, 0) && FindSmallestCompletionIn(cells, reference, 0);
-        EXPECT_EQ(fastSolved, referenceSolved) << board;
-        EXPECT_EQ(BoardText(fast), BoardText(reference)) << board;
+        for (const auto& mix : mixes) {
+            int fast[9][9];
+            LoadBoard(fast, board);
+            BandGrid bands;
+            const bool fastSolved =
+                bands.Load(fast) && FindSmallestCompletionIn(bands, fast, 0, mix.budget);
+            EXPECT_EQ(fastSolved, referenceSolved) << board << " " << mix.name;
+            EXPECT_EQ(BoardText(fast), BoardText(reference)) << board << " " << mix.name;
+        }
     }
 }
 
