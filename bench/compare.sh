@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Whole-process comparison of nuvrel-solve with qqwing --solve: for each puzzle file, both
-# solve the same puzzles in the same run, and a Markdown table gives their times, rates,
-# the rate ratio, their peak resident memory and whether their answers agree.
+# Whole-process comparison of nuvrel-solve with qqwing --solve: for each puzzle file,
+# nuvrel-solve on one thread and on one per core, and qqwing, solve the same puzzles in turns,
+# and a Markdown table gives their times, the ratios of qqwing's wall time to nuvrel's, their
+# peak resident memory and whether their answers agree.
 set -euo pipefail
 
 usage() {
@@ -63,53 +64,78 @@ run_once() {
   local TIMEFORMAT='%3R %3U %3S'
   local times
   times=$( { time "$@" <"$input" >"$out" 2>/dev/null; } 2>&1 )
-  read -r wall user sys <<<"$times"
-  echo "$wall $(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.3f", u + s }')"
+  local w u s
+  read -r w u s <<<"$times"
+  echo "$w $(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.3f", u + s }')"
 }
 
-# Prints "wall cpu peak_rss_kib runs". The peak comes from one run under GNU time, whose answers
-# go to the output file; then the command runs again until its runs add up to two seconds (at
-# least once, at most eleven times), and the run with the median wall time gives both times,
-# so that a run of a few milliseconds is not judged by one sample of a noisy clock.
-measure() {
-  local out=$1; shift
-  /usr/bin/time -f %M -o "$work/rss" "$@" <"$input" >"$out" 2>/dev/null
-  local runs=() total=0 wall cpu
-  while :; do
-    read -r wall cpu < <(run_once /dev/null "$@")
-    runs+=("$wall $cpu")
-    total=$(awk -v t="$total" -v w="$wall" 'BEGIN { print t + w }')
-    if [ ${#runs[@]} -ge 11 ] || awk -v t="$total" 'BEGIN { exit !(t >= 2) }'; then break; fi
+# The programs of one file, measured side by side: each runs once under GNU time for its peak
+# and its answers, then they take turns, one run each per round, so that a slower or faster
+# spell of the shared machine falls on all of them alike. A program stops once its runs add up
+# to two seconds (at least one run, at most eleven). Sets wall[i], cpu[i], rss[i] and runs[i],
+# where the run with the median wall time gives both times.
+declare -a wall cpu rss runs
+measure_all() {
+  local count=${#commands[@]} i w c
+  local -a totals samples
+  for ((i = 0; i < count; ++i)); do
+    /usr/bin/time -f %M -o "$work/rss" ${commands[i]} <"$input" >"$work/out$i" 2>/dev/null
+    rss[i]=$(cat "$work/rss")
+    totals[i]=0
+    samples[i]=
+    runs[i]=0
   done
-  local median
-  median=$(printf '%s\n' "${runs[@]}" | sort -n | sed -n "$(( (${#runs[@]} + 1) / 2 ))p")
-  echo "$median $(cat "$work/rss") ${#runs[@]}"
+  while :; do
+    local busy=0
+    for ((i = 0; i < count; ++i)); do
+      if [ "${runs[i]}" -ge 1 ] && { [ "${runs[i]}" -ge 11 ] ||
+           awk -v t="${totals[i]}" 'BEGIN { exit !(t >= 2) }'; }; then
+        continue
+      fi
+      busy=1
+        read -r w c < <(run_once /dev/null ${commands[i]})
+      samples[i]+="$w $c"$'\n'
+      runs[i]=$((runs[i] + 1))
+      totals[i]=$(awk -v t="${totals[i]}" -v w="$w" 'BEGIN { print t + w }')
+    done
+    [ "$busy" -eq 1 ] || break
+  done
+  for ((i = 0; i < count; ++i)); do
+    read -r wall[i] cpu[i] < <(printf '%s' "${samples[i]}" | sort -n |
+                                sed -n "$(( (runs[i] + 1) / 2 ))p")
+  done
 }
 
 # quotient A B FORMAT: A / B, or "-" when B is zero (a run shorter than the clock's step).
 quotient() { awk -v a="$1" -v b="$2" -v f="$3" 'BEGIN { if (b > 0) printf f, a / b; else printf "-" }'; }
 
-echo "| file | puzzles | nuvrel runs | nuvrel wall s | nuvrel CPU s | nuvrel puzzles/s | qqwing runs | qqwing wall s | qqwing CPU s | qqwing puzzles/s | ratio | nuvrel peak RSS MiB | qqwing peak RSS MiB | answers differ |"
-echo "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |"
+cores=$(nproc)
+commands=("$solver -j 1" "$solver" "qqwing --solve --one-line")
+echo "| file | puzzles | nuvrel -j 1 runs | nuvrel -j 1 wall s | nuvrel -j 1 CPU s | nuvrel -j $cores wall s | nuvrel -j $cores CPU s | qqwing runs | qqwing wall s | qqwing CPU s | ratio -j 1 | ratio -j $cores | nuvrel peak RSS MiB -j 1 / -j $cores | qqwing peak RSS MiB | answers differ |"
+echo "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |"
 for file in "$puzzles"/*.txt; do
   input=$work/input
   if [ -n "$sample" ]; then head -n "$sample" "$file" >"$input"; else cp "$file" "$input"; fi
   count=$(wc -l <"$input")
 
-  read -r n_wall n_cpu n_rss n_runs < <(measure "$work/nuvrel.out" "$solver")
-  read -r q_wall q_cpu q_rss q_runs < <(measure "$work/qqwing.out" qqwing --solve --one-line)
+  measure_all
 
-  # Both must have answered every puzzle; puzzles with several solutions may differ.
-  for out in nuvrel qqwing; do
-    lines=$(wc -l <"$work/$out.out")
+  # All must have answered every puzzle, and the two nuvrel runs alike; puzzles with several
+  # solutions may differ from qqwing's.
+  for i in 0 1 2; do
+    lines=$(wc -l <"$work/out$i")
     if [ "$lines" -ne "$count" ]; then
-      echo "compare.sh: $out gave $lines answers for $count puzzles of $(basename "$file")" >&2
+      echo "compare.sh: '${commands[i]}' gave $lines answers for $count puzzles of $(basename "$file")" >&2
       exit 1
     fi
   done
-  differ=$(paste -d' ' "$work/nuvrel.out" "$work/qqwing.out" | awk '$1 != $2' | wc -l)
+  if ! cmp -s "$work/out0" "$work/out1"; then
+    echo "compare.sh: nuvrel-solve answered $(basename "$file") differently with -j 1 and -j $cores" >&2
+    exit 1
+  fi
+  differ=$(paste -d' ' "$work/out0" "$work/out2" | awk '$1 != $2' | wc -l)
 
-  echo "| $(basename "$file") | $count | $n_runs | $n_wall | $n_cpu | $(quotient "$count" "$n_wall" %.0f)" \
-       "| $q_runs | $q_wall | $q_cpu | $(quotient "$count" "$q_wall" %.0f) | $(quotient "$q_wall" "$n_wall" %.1f)" \
-       "| $(quotient "$n_rss" 1024 %.1f) | $(quotient "$q_rss" 1024 %.1f) | $differ |"
+  echo "| $(basename "$file") | $count | ${runs[0]} | ${wall[0]} | ${cpu[0]} | ${wall[1]} | ${cpu[1]}" \
+       "| ${runs[2]} | ${wall[2]} | ${cpu[2]} | $(quotient "${wall[2]}" "${wall[0]}" %.1f) | $(quotient "${wall[2]}" "${wall[1]}" %.1f)" \
+       "| $(quotient "${rss[0]}" 1024 %.1f) / $(quotient "${rss[1]}" 1024 %.1f) | $(quotient "${rss[2]}" 1024 %.1f) | $differ |"
 done
