@@ -675,7 +675,6 @@ void WindowSoak::SendRandomEvent()
         m_event = std::string(right ? "right" : "left") + " click on the background at (" +
                   std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
         m_windowMenuExpected = right && at.y() < 243;
-        m_allowance.focus.push_back(m_model.focus);
         QTest::mouseClick(WidgetOf(*m_dlg)->windowHandle(), right ? Qt::RightButton : Qt::LeftButton,
                           Qt::NoModifier, at);
     } else if (roll < 475) {
@@ -686,12 +685,10 @@ void WindowSoak::SendRandomEvent()
     } else if (roll < 490) {
         m_event = "Alt+Space on control " + std::to_string(m_model.focus);
         m_windowMenuExpected = true;
-        m_allowance.focus.push_back(m_model.focus);
         PressKey(Qt::Key_Space, Qt::AltModifier);
     } else if (roll < 505) {
         const char* text = kClipboard[Pick(std::size(kClipboard))];
         m_event = std::string("clipboard set to \"") + text + "\"";
-        m_allowance.focus.push_back(m_model.focus);
         QApplication::clipboard()->setText(QString::fromUtf8(text));
     } else if (roll < 515) {
         PressEnter();
