@@ -18,8 +18,9 @@ size_t CopyText(const char* text, char* out)
 size_t AnswerBoard(const unsigned char values[81], char answer[kMaxAnswerLength])
 {
     int board[9][9];
-    for (int i = 0; i < 81; ++i)
-        board[i / 9][i % 9] = values[i];
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            board[r][c] = values[9 * r + c];
     size_t length = 0;
     // The exact search alone: the outcome the window's SolveFrom(0) reaches, without the
     // bounded row-major search in front of it, which is there for the window's sake and
