@@ -8,9 +8,10 @@
 
 namespace {
 
-// Big enough that a batch of the easiest boards, about 2 microseconds each, costs far more
-// than handing it between threads; small enough that a window of them stays small.
-constexpr size_t kBatchLines = 1024;
+// Big enough that even a batch of the easiest boards, about 2 microseconds each, takes a
+// hundred times longer than handing it between threads; small enough that a file of a
+// thousand boards still spreads over several cores.
+constexpr size_t kBatchLines = 256;
 
 void DescribeCharacter(char ch, char (&text)[8])
 {

@@ -21,8 +21,9 @@ BatchQueue::BatchQueue(unsigned jobs, Output& output)
 {
     // Without the pipe (no descriptor left) the fds stay -1, which poll ignores: a failed write
     // is then noticed once the input has more.
-    if (m_jobs > 1)
+    if (m_jobs > 1) {
         [[maybe_unused]] const int made = pipe2(m_wakeReader, O_CLOEXEC);
+    }
 }
 
 BatchQueue::~BatchQueue()
