@@ -13,8 +13,12 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QRawFont>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace {
 
@@ -33,6 +37,35 @@ void ShutDownLayer()
     DeletePostedMessageReceiver();
 }
 
+// The templates' face "宋体" becomes a Song-style face with the same base units. When that face
+// is missing, the face fontconfig prefers for Simplified Chinese keeps the texts readable, at
+// the price of other base units, and the user hears why.
+void SubstituteSongFace()
+{
+    const QString song = QStringLiteral("AR PL UMing CN");
+    QString face = song;
+    if (!QFontDatabase::hasFamily(song)) {
+        const QByteArray program = QCoreApplication::applicationName().toLocal8Bit();
+        const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        if (chinese.isEmpty()) {
+            std::fprintf(stderr, "%s: no installed font covers Simplified Chinese, so the Chinese texts show as boxes; "
+                                 "install the font \"%s\" (Debian package fonts-arphic-uming)\n",
+                         program.constData(), song.toUtf8().constData());
+            return;
+        }
+        // The face the toolkit draws Simplified Chinese with when the asked one is missing:
+        // fontconfig's first choice for the language.
+        face = QRawFont::fromFont(QFont(song), QFontDatabase::SimplifiedChinese).familyName();
+        for (const QString& family : chinese)
+            if (family.compare(face, Qt::CaseInsensitive) == 0)
+                face = family;
+        std::fprintf(stderr, "%s: the font \"%s\" (Debian package fonts-arphic-uming) is not installed; the Chinese texts use "
+                             "\"%s\" instead, and the dialogs' layout may differ, since dialog units come from the font's metrics\n",
+                     program.constData(), song.toUtf8().constData(), face.toUtf8().constData());
+    }
+    QFont::insertSubstitution(QString::fromUtf8("宋体"), face);
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> StartToolkit(const char* programName)
@@ -43,8 +76,7 @@ std::unique_ptr<QApplication> StartToolkit(const char* programName)
     // The framework ends the application when its main window is destroyed, not the toolkit
     // when its last window closes (a message box closing would end every later loop).
     application->setQuitOnLastWindowClosed(false);
-    // The templates' face, a Song-style face with the same base units.
-    QFont::insertSubstitution(QString::fromUtf8("宋体"), QStringLiteral("AR PL UMing CN"));
+    SubstituteSongFace();
     InstallAccessibleRoles();
     // The toolkit's own texts (an edit's context menu) in the program's language, when the
     // translations are installed; its default texts otherwise.

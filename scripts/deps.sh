@@ -7,7 +7,7 @@ packages=(
   libgtest-dev
   qt6-base-dev libgl-dev qt6-translations-l10n
   binutils-mingw-w64-x86-64
-  fonts-arphic-uming
+  fonts-arphic-uming fonts-wqy-microhei fontconfig
   xvfb xauth gdb valgrind
   openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi
   zlib1g-dev
