@@ -9,6 +9,7 @@
 #include "platform/dialog_internal.h"
 #include "platform/dialog_template.h"
 #include "platform/edit.h"
+#include "platform/input_internal.h"
 #include "platform/menu_internal.h"
 #include "platform/message_internal.h"
 #include "platform/resources.h"
@@ -164,15 +165,12 @@ HWND NextTabStop(HWND dialog, HWND control, bool previous)
     return nullptr;
 }
 
-// Gives a control the focus as the dialog manager does: an edit's text is selected first.
-void DialogSetFocus(HWND control)
+// The dialog manager selects an edit's text as it gives the edit the focus.
+void SelectIfEdit(HWND control)
 {
     WindowRecord* record = LiveRecord(control);
-    if (!record)
-        return;
-    if (record->kind == WindowKind::Edit)
+    if (record && record->kind == WindowKind::Edit)
         SendMessage(control, EM_SETSEL, 0, -1);
-    SetFocus(control);
 }
 
 // The control that the focus is in (or inside), among the dialog's own controls.
@@ -322,8 +320,10 @@ HWND CreateDialogWindow(const DialogTemplate& dialogTemplate, CWnd* dialog, HWND
     // TRUE from WM_INITDIALOG: the focus goes to the first tab stop.
     if (SendMessage(hwnd, WM_INITDIALOG, WPARAM(first), 0) && IsWindow(hwnd)) {
         first = NextTabStop(hwnd, nullptr, false);
-        if (first)
-            DialogSetFocus(first);
+        if (first) {
+            SelectIfEdit(first);
+            SetFocus(first);
+        }
     }
     if (!IsWindow(hwnd))
         return nullptr;
@@ -366,8 +366,10 @@ bool DialogTakesKey(HWND hwnd, unsigned virtualKey, bool shift, bool control)
     case VK_TAB: {
         if (control)
             return false;
-        if (HWND next = NextTabStop(dialog, focused, shift))
-            DialogSetFocus(next);
+        if (HWND next = NextTabStop(dialog, focused, shift)) {
+            SelectIfEdit(next);
+            SetFocusByTab(next, shift);
+        }
         return true;
     }
     case VK_RETURN:

@@ -28,7 +28,11 @@ HWND GetFocus()
     return LiveRecord(focusWindow) ? focusWindow : nullptr;
 }
 
-HWND SetFocus(HWND hwnd)
+namespace {
+
+// The toolkit draws keyboard cues (a push button's focus frame) once its window's focus has
+// moved by Tab or Shift+Tab, until a click moves it.
+HWND MoveFocus(HWND hwnd, Qt::FocusReason reason)
 {
     if (hwnd && !LiveRecord(hwnd))
         return nullptr;
@@ -42,10 +46,22 @@ HWND SetFocus(HWND hwnd)
             SendMessage(hwnd, WM_SETFOCUS, WPARAM(old), 0);
     }
     if (QWidget* widget = WidgetOf(GetFocus()))
-        widget->setFocus(Qt::OtherFocusReason);
+        widget->setFocus(reason);
     else if (QWidget* oldWidget = WidgetOf(old))
         oldWidget->clearFocus();
     return old;
+}
+
+} // namespace
+
+HWND SetFocus(HWND hwnd)
+{
+    return MoveFocus(hwnd, Qt::OtherFocusReason);
+}
+
+HWND SetFocusByTab(HWND hwnd, bool backward)
+{
+    return MoveFocus(hwnd, backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
 void TranslateFocusEvent(HWND hwnd, QFocusEvent* event)

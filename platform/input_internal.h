@@ -33,5 +33,8 @@ void NoteKeyState(const QKeyEvent& event);
 // whether or not the toolkit window is active, and focus changes the toolkit makes by itself
 // (a click, window activation) are brought into it.
 void TranslateFocusEvent(HWND hwnd, QFocusEvent* event);
+// SetFocus for Tab and Shift+Tab: from then on the window shows where the focus is, as the
+// platform shows keyboard cues once the keyboard is used (a push button's focus frame).
+HWND SetFocusByTab(HWND hwnd, bool backward);
 // The focus leaves a window that is being destroyed (or a window inside it).
 void ForgetFocusInside(HWND hwnd);

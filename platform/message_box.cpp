@@ -67,6 +67,8 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type)
     }
     box.setEscapeButton(buttons.back().first);
     box.setWindowModality(ownerWidget ? Qt::WindowModal : Qt::ApplicationModal);
+    if (ownerWidget)
+        MarkAsOwnedWindow(box);
 
     ModalOwnerLock lock(owner);
     box.exec();

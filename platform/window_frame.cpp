@@ -8,9 +8,24 @@
 #include "platform/window_api.h"
 #include "platform/window_internal.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
 namespace {
+
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
 
 // A caption, border and buttons as the window's style asks; no resizing border without
 // WS_THICKFRAME (fixed size), yet minimise and maximise when their boxes are there.
@@ -36,11 +51,30 @@ Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool owned)
 
 } // namespace
 
+void MarkAsOwnedWindow(QWidget& widget)
+{
+    // Only on the X11 desktop (the offscreen platform may offer the interface without a display).
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    const xcb_atom_t states[] = {InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                 InternAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    // Set before the window is mapped; the toolkit adds its own states (modal) to these.
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(widget.winId()),
+                        InternAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
+    xcb_flush(connection);
+}
+
 void SetUpTopLevelWidget(QWidget& widget, WindowRecord& record, const WindowCreation& creation)
 {
     widget.setWindowFlags(TopLevelFlags(creation.style, creation.exStyle, record.owner != nullptr));
     if (record.owner)
         widget.setWindowModality(Qt::NonModal);
+    if (record.owner && !(creation.exStyle & WS_EX_APPWINDOW))
+        MarkAsOwnedWindow(widget);
     widget.move(creation.rect.topLeft());
     if (creation.style & WS_THICKFRAME) {
         widget.resize(creation.rect.size());

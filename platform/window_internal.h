@@ -141,6 +141,9 @@ bool IsStandardPasteAction(const QAction& action);
 // A top-level window on the desktop (window_frame.cpp): the frame its style asks the window
 // manager for, its size rule, and the icons it offers.
 void SetUpTopLevelWidget(QWidget& widget, WindowRecord& record, const WindowCreation& creation);
+// A window owned by another (a modal box): a dialog of its owner's, kept out of the taskbar
+// and the pager. Before the window is first shown.
+void MarkAsOwnedWindow(QWidget& widget);
 LRESULT SetWindowIcon(HWND hwnd, WPARAM which, HICON icon);
 
 // A window may be destroyed from inside the handling of one of its own widget's events (a

@@ -5,11 +5,11 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   binutils-mingw-w64-x86-64
   fonts-arphic-uming fonts-wqy-microhei fontconfig
   xvfb xauth gdb valgrind
-  openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi
+  openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2-core python3-pyatspi
   zlib1g-dev
   desktop-file-utils appstream man-db groff-base
   dpkg-dev lintian

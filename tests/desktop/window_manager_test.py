@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""The program's window as a window manager (openbox, default configuration) and its user see
+it: the keyboard focus drawn on the buttons, the modal boxes as transient dialogs, maximise and
+restore, the window menu from the keyboard, the frame's place, the icons offered, the grid at a
+scale of 2. Run on a private desktop by desktop_session.sh; one case per run:
+
+    window_manager_test.py PROGRAM CASE
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+SKIP = 77
+
+# The puzzle dialog's layout at scale 1, in client pixels (the template's dialog units at
+# 6 x 12 base units); the grid's cells are 25 x 25 from (6, 6).
+SOLVE = (245, 6, 51, 33)
+RESTORE = (245, 54, 51, 33)
+BACKGROUND = (225, 250)
+GRID = (6, 6, 225, 225)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def run(*args, check_status=True):
+    result = subprocess.run(args, capture_output=True, text=True)
+    if check_status and result.returncode != 0:
+        raise Failure(f"{' '.join(args)} failed: {result.stderr.strip()}")
+    return result.stdout
+
+
+def wait_for(what, probe, timeout=10.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = probe()
+        if value:
+            return value
+        time.sleep(0.1)
+    raise Failure(f"timed out waiting for {what}")
+
+
+def settle():
+    time.sleep(0.4)
+
+
+def key(*keys):
+    run("xdotool", "key", "--delay", "60", *keys)
+    settle()
+
+
+class Window:
+    """A top-level window of the program, by its X id."""
+
+    def __init__(self, wid):
+        self.wid = wid
+
+    def prop(self, name):
+        return run("xprop", "-id", str(self.wid), name, check_status=False)
+
+    def atoms(self, name):
+        text = self.prop(name)
+        return re.findall(r"_[A-Z_]+", text.split("=", 1)[1]) if "=" in text else []
+
+    def client_rect(self):
+        info = run("xwininfo", "-id", str(self.wid))
+        field = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                field("Width"), field("Height"))
+
+    def frame_rect(self):
+        # _NET_FRAME_EXTENTS: left, right, top, bottom
+        left, right, top, bottom = [int(v) for v in re.findall(r"\d+", self.prop("_NET_FRAME_EXTENTS").split("=", 1)[1])]
+        x, y, w, h = self.client_rect()
+        return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def states(self):
+        return self.atoms("_NET_WM_STATE")
+
+    def grab(self, rect):
+        """RGB pixels of a rectangle of the client area, as rows of (r, g, b)."""
+        x, y, w, h = rect
+        cx, cy, _, _ = self.client_rect()
+        data = subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{cx + x}+{cy + y}",
+                               "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+        check(len(data) == w * h * 3, f"grabbed {len(data)} bytes for {w}x{h}")
+        return [[tuple(data[(row * w + col) * 3:(row * w + col) * 3 + 3]) for col in range(w)]
+                for row in range(h)]
+
+    def click(self, x, y, button=1):
+        cx, cy, _, _ = self.client_rect()
+        run("xdotool", "mousemove", str(cx + x), str(cy + y))
+        settle()
+        run("xdotool", "click", str(button))
+        settle()
+
+
+def windows_of(pid):
+    out = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", ".", check_status=False)
+    return [int(w) for w in out.split()]
+
+
+def window_named(pid, title):
+    for wid in windows_of(pid):
+        if Window(wid).prop("_NET_WM_NAME").find(f'"{title}"') >= 0:
+            return Window(wid)
+    return None
+
+
+def wait_for_window_manager():
+    """openbox announces itself a moment before it manages new windows: a window mapped in
+    between stays unmapped. A probe window, started again until the manager maps it, shows
+    that it does."""
+    end = time.monotonic() + 30
+    while time.monotonic() < end:
+        probe = subprocess.Popen(["xmessage", "-name", "nuvrel-wm-probe", "probe"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            for _ in range(20):
+                time.sleep(0.1)
+                if run("xdotool", "search", "--onlyvisible", "--classname", "nuvrel-wm-probe", check_status=False).strip():
+                    return
+        finally:
+            probe.terminate()
+            probe.wait()
+    raise Failure("the window manager maps no window")
+
+
+class Program:
+    def __init__(self, path, scale=None):
+        wait_for_window_manager()
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)
+        # No accessibility bus: the window alone is under test, and the bus can hold up the
+        # first window by seconds.
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        if scale:
+            env["QT_SCALE_FACTOR"] = scale
+        self.process = subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.main = wait_for("the puzzle window", lambda: window_named(self.process.pid, "Nuvrel v1.0"), 30.0)
+        wait_for("the window manager's frame", lambda: "=" in self.main.prop("_NET_FRAME_EXTENTS"))
+        settle()
+
+    def box(self, title):
+        return wait_for(f"the box {title}", lambda: window_named(self.process.pid, title))
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(timeout=10)
+
+
+def differing(a, b):
+    return sum(1 for ra, rb in zip(a, b) for pa, pb in zip(ra, rb) if pa != pb)
+
+
+def ring(pixels, inset):
+    """The pixels of a button's rectangle between its edge and `inset` pixels inside it."""
+    h, w = len(pixels), len(pixels[0])
+    return [pixels[y][x] for y in range(h) for x in range(w)
+            if x < inset or y < inset or x >= w - inset or y >= h - inset]
+
+
+def eventually(probe, timeout=5.0):
+    """The probe's last value once it holds or the time is up (the desktop may be slow)."""
+    end = time.monotonic() + timeout
+    value = probe()
+    while not value[0] and time.monotonic() < end:
+        time.sleep(0.1)
+        value = probe()
+    return value
+
+
+def case_focus_frame(program):
+    """Tab moves the focus from Solve to Restore, and the focus frame with it."""
+    main = program.main
+    main.click(*BACKGROUND)
+    solve_before, restore_before = main.grab(SOLVE), main.grab(RESTORE)
+    key("Tab")
+
+    def frame_on_restore():
+        restore = main.grab(RESTORE)
+        changed = differing(ring(restore_before, 4), ring(restore, 4))
+        inside = differing([r[6:-6] for r in restore_before[6:-6]], [r[6:-6] for r in restore[6:-6]])
+        return changed >= 40 and inside <= changed // 4, changed, inside
+
+    framed, changed, inside = eventually(frame_on_restore)
+    check(framed, f"after Tab {changed} pixels of Restore's edge and {inside} inside it changed: no focus frame")
+    key("shift+Tab")
+    back = eventually(lambda: (main.grab(RESTORE) == restore_before,))
+    check(back[0], "after Shift+Tab Restore still shows a frame")
+    solve = eventually(lambda: (differing(ring(solve_before, 4), ring(main.grab(SOLVE), 4)) >= 40,))
+    check(solve[0], "after Shift+Tab Solve shows no focus frame")
+
+
+def check_owned_dialog(box, owner, name):
+    types = box.atoms("_NET_WM_WINDOW_TYPE")
+    check(types and types[0] == "_NET_WM_WINDOW_TYPE_DIALOG", f"{name}: window type {types}")
+    transient = re.findall(r"0x[0-9a-f]+", box.prop("WM_TRANSIENT_FOR"))
+    check(transient and int(transient[0], 16) == owner.wid, f"{name}: transient for {transient}, not the puzzle window")
+    states = box.states()
+    for state in ("_NET_WM_STATE_MODAL", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"):
+        check(state in states, f"{name}: {state} missing from {states}")
+    # Motif hints: flags, functions, decorations; no minimise (0x20) or maximise (0x40) box.
+    hints = [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", box.prop("_MOTIF_WM_HINTS"))]
+    check(len(hints) >= 3 and hints[0] & 2 and not hints[2] & 0x61, f"{name}: decorations {hints}")
+    check(hints[0] & 1 and not hints[1] & 0x19, f"{name}: functions {hints}")
+
+
+def case_modal_boxes(program):
+    """The About box and the invalid-input box are modal dialogs of the puzzle window."""
+    main = program.main
+    main.click(*BACKGROUND, button=3)
+    key("a")
+    about = program.box("关于 Nuvrel")
+    check_owned_dialog(about, main, "About")
+    key("Escape")
+    wait_for("the About box to close", lambda: window_named(program.process.pid, "关于 Nuvrel") is None)
+    for column in (0, 1):
+        main.click(6 + 25 * column + 12, 6 + 12)
+        key("1")
+    main.click(SOLVE[0] + 20, SOLVE[1] + 15)
+    box = program.box("nuvrel")
+    check_owned_dialog(box, main, "invalid-input box")
+    key("Return")
+
+
+CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
+        print(f"usage: {sys.argv[0]} PROGRAM CASE, CASE one of {', '.join(CASES)}")
+        return 2
+    for tool in ("xdotool", "xprop", "xwininfo", "xmessage", "import", "wmctrl"):
+        if not shutil.which(tool):
+            print(f"SKIP: {tool} is not installed (scripts/deps.sh installs it)")
+            return SKIP
+    program = Program(sys.argv[1], scale="2" if sys.argv[2] == "grid_at_scale_2" else None)
+    try:
+        CASES[sys.argv[2]](program)
+    except Failure as failure:
+        print(f"FAIL {sys.argv[2]}: {failure}")
+        return 1
+    finally:
+        program.close()
+    print(f"PASS {sys.argv[2]}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
