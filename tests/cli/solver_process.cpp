@@ -55,12 +55,11 @@ pid_t StartSolver(const std::vector<std::string>& args, int inputFd, OutputTo ou
     return pid;
 }
 
-SolverRun FinishRun(pid_t pid, const std::string& outPath, const std::string& errPath, size_t inputTaken)
+SolverRun FinishRun(int waitStatus, const std::string& outPath, const std::string& errPath,
+                    size_t inputTaken, bool endedWithInputOpen)
 {
-    int waitStatus = 0;
-    waitpid(pid, &waitStatus, 0);
     SolverRun run { ReadFile(outPath), ReadFile(errPath), WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1,
-                    inputTaken };
+                    inputTaken, endedWithInputOpen };
     unlink(outPath.c_str());
     unlink(errPath.c_str());
     return run;
@@ -84,17 +83,19 @@ SolverRun RunSolver(const std::vector<std::string>& args, const std::string& inp
     const pid_t pid = StartSolver(args, inputFd, outputTo, outPath, errPath);
     close(inputFd);
     unlink(inPath.c_str());
-    return FinishRun(pid, outPath, errPath, input.size());
+    int waitStatus = 0;
+    waitpid(pid, &waitStatus, 0);
+    return FinishRun(waitStatus, outPath, errPath, input.size(), false);
 }
 
 SolverRun RunSolverOnPipe(const std::vector<std::string>& args, const std::string& chunk, size_t copies,
-                          OutputTo outputTo)
+                          OutputTo outputTo, bool keepInputOpen)
 {
     const std::string outPath = WriteTempFile("stdout", "");
     const std::string errPath = WriteTempFile("stderr", "");
     int input[2];
     if (pipe2(input, O_CLOEXEC) != 0)
-        return { "", "pipe: " + std::string(strerror(errno)), -1, 0 };
+        return { "", "pipe: " + std::string(strerror(errno)), -1, 0, false };
     const pid_t pid = StartSolver(args, input[0], outputTo, outPath, errPath);
     close(input[0]);
 
@@ -115,9 +116,18 @@ SolverRun RunSolverOnPipe(const std::vector<std::string>& args, const std::strin
         if (offset < chunk.size())
             break;
     }
+    int waitStatus = 0;
+    bool ended = false;
+    for (int waited = 0; keepInputOpen && !ended && waited < 2000; ++waited) {
+        ended = waitpid(pid, &waitStatus, WNOHANG) == pid;
+        if (!ended)
+            usleep(10000);
+    }
     close(input[1]);
     std::signal(SIGPIPE, previous);
-    return FinishRun(pid, outPath, errPath, taken);
+    if (!ended)
+        waitpid(pid, &waitStatus, 0);
+    return FinishRun(waitStatus, outPath, errPath, taken, ended);
 }
 
 std::vector<std::string> SplitLines(const std::string& text)

@@ -44,6 +44,18 @@ TEST_P(WriteFailure, SolvingStopsAtTheFirstFailedWrite)
     }
 }
 
+// Someone typing into a program whose output is gone: it ends at the failed write, without
+// waiting for more input first.
+TEST_P(WriteFailure, SolvingStopsWhileInputIsStillOpen)
+{
+    for (const char* jobs : { "1", "4" }) {
+        const SolverRun run = RunSolverOnPipe({ "-j", jobs }, std::string(kPuzzle) + "\n", 1, GetParam().outputTo, true);
+        EXPECT_TRUE(run.endedWithInputOpen) << jobs << " jobs";
+        EXPECT_EQ(run.err, std::string("nuvrel-solve: cannot write the answers: ") + GetParam().error + "\n");
+        EXPECT_EQ(run.status, 2);
+    }
+}
+
 // The write fails at the same answer for any number of jobs, so the same invalid lines before
 // it are reported, and none after it.
 TEST_P(WriteFailure, MessagesUpToTheFailureAreThoseOfOneJob)
