@@ -14,7 +14,3 @@ enum MSAAPROPID {
 // Annotates the window itself (the platform's OBJID_CLIENT, CHILDID_SELF); `str` is in the
 // program's code page, as every window text.
 void SetHwndPropStr(HWND hwnd, MSAAPROPID idProp, LPCTSTR str);
-
-// The roles the toolkit cannot tell from the widgets alone (a dialog is a plain window to it).
-// The toolkit's start installs them.
-void InstallAccessibleRoles();

@@ -1,6 +1,7 @@
 #pragma once
 // Everything the program code uses from the framework layer.
 
+#include "platform/accessibility.h"
 #include "platform/button.h"
 #include "platform/cmd_target.h"
 #include "platform/cstring.h"

@@ -5,7 +5,6 @@
 
 #include "platform/toolkit.h"
 
-#include "platform/accessibility.h"
 #include "platform/message_internal.h"
 #include "platform/painting_internal.h"
 #include "platform/window_api.h"

@@ -137,6 +137,9 @@ QWidget* CreateStaticWidget(HWND hwnd, const WindowCreation& creation, QWidget* 
 QWidget* CreateEditWidget(HWND hwnd, const WindowCreation& creation, QWidget* parent);
 // The Paste item of the toolkit's standard context menu of a line edit.
 bool IsStandardPasteAction(const QAction& action);
+// The roles the accessibility bridge cannot tell from the widgets alone (accessibility.cpp): a
+// dialog's widget is a plain one to it. The toolkit's start installs them.
+void InstallAccessibleRoles();
 
 // A top-level window on the desktop (window_frame.cpp): the frame its style asks the window
 // manager for, its size rule, and the icons it offers.
