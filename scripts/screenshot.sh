@@ -24,24 +24,12 @@ if ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends xdotool imagemagick
 fi
 
-# Xvfb picks a free display and writes its number to the file.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  rm -f "$display_file"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-display=$(head -n 1 "$display_file")
-export DISPLAY=:$display
+source scripts/virtual_display.sh
+start_virtual_display 800x600x24
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 env -u QT_QPA_PLATFORM "$exe" &
-program_pid=$!
+kill_on_exit $!
 window=$(xdotool search --sync --onlyvisible --name '^Nuvrel v1\.0$' | head -n 1)
 xdotool windowfocus --sync "$window"
 sleep 0.5
