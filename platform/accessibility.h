@@ -2,7 +2,8 @@
 // Dynamic annotation, as the platform's accessibility property service offers it
 // (SetHwndPropStr): a program gives a window an accessible name or description where the
 // window's own text does not say what it is. Screen readers read the annotation through the
-// toolkit's accessibility bridge.
+// toolkit's accessibility bridge. The program annotates when what a window stands for is set
+// or changes, rather than the layer asking it: the layer knows windows, not what they mean.
 
 #include "platform/wintypes.h"
 

@@ -80,6 +80,13 @@ def entry(node):
     return f"role={node.getRoleName()!r} name={node.name!r} description={node.description!r} text={value!r}"
 
 
+def details(node):
+    """What a screen reader can learn of one object: its entry, states, interfaces and parent."""
+    states = sorted(pyatspi.stateToString(state) for state in node.getState().getStates())
+    return (f"{entry(node)} states={states} interfaces={sorted(node.get_interfaces())} "
+            f"parent={node.parent.getRoleName()!r}:{node.parent.name!r}")
+
+
 def press(node):
     """Presses a button or chooses a menu item through its accessible action."""
     action = node.queryAction()
@@ -162,7 +169,7 @@ def main():
                    for i in range(81))
     wait_for(typed, "the typed puzzle in the cells' values")
     show = [(1, 1), (1, 3)]
-    before = {place: entry(cells[place]) for place in show}
+    before = {place: details(cells[place]) for place in show}
     check(all(cell.description == "" for cell in cells.values()),
           "a cell has a description before Solve")
 
@@ -178,7 +185,7 @@ def main():
     check(not wrong, "descriptions after Solve: " + "; ".join(wrong))
     for place in show:
         print(f"cell {place} before Solve: {before[place]}")
-        print(f"cell {place} after Solve:  {entry(cells[place])}")
+        print(f"cell {place} after Solve:  {details(cells[place])}")
 
     # A repeated digit: the message box is an alert, its button named by its text.
     press(buttons["清空"])
