@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Everything docs/benchmarks.md reports, in one run: the machine, the engine's per-board
-# figures (nuvrel_bench) and the whole-process comparison with qqwing (compare.sh).
+# figures (nuvrel_bench) on every puzzle file and on 17-clue puzzles with givens taken off,
+# and the whole-process comparison with qqwing (compare.sh).
 set -euo pipefail
 
 if [ "${1:-}" = -h ] || [ "${1:-}" = --help ]; then
@@ -38,6 +39,15 @@ echo "## The engine, board by board (nuvrel_bench)"
 echo
 "$build/bench/nuvrel_bench" "$puzzles"/*.txt "$root/bench/adversarial.txt"
 echo
+# A 17-clue puzzle less any given has several completions, which only the descent handles.
+if [ -f "$puzzles/sudoku17.txt" ]; then
+  echo "## Boards with several solutions: sudoku17.txt with givens taken off (nuvrel_bench)"
+  for removed in 1 2 4 8; do
+    echo
+    "$build/bench/nuvrel_bench" --exact-only --remove "$removed" "$puzzles/sudoku17.txt"
+  done
+  echo
+fi
 echo "## Whole process: nuvrel-solve and qqwing --solve (compare.sh)"
 echo
 "$root/bench/compare.sh" "${sample[@]}" "$puzzles" "$build"
