@@ -65,10 +65,10 @@ unsigned Transposed(const unsigned edges[9], int right)
 
 } // namespace
 
-bool CCellGrid::Load(const int board[9][9], int start)
+bool CellGrid::Load(const int board[9][9], int start)
 {
     const SudokuUnits& units = Units();
-    m_nPending = 0;
+    m_pendingCount = 0;
     for (int cell = 0; cell < 81; ++cell) {
         m_value[cell] = board[cell / 9][cell % 9];
         m_cand[cell] = 0;
@@ -90,14 +90,14 @@ bool CCellGrid::Load(const int board[9][9], int start)
 }
 
 // The cell keeps its one candidate until Propagate has taken it from the peers.
-void CCellGrid::Decide(int cell, unsigned bit)
+void CellGrid::Decide(int cell, unsigned bit)
 {
     m_value[cell] = DigitOf(bit);
     m_cand[cell] = static_cast<uint16_t>(bit);
-    m_pending[m_nPending++] = cell;
+    m_pending[m_pendingCount++] = cell;
 }
 
-bool CCellGrid::Place(int cell, int digit)
+bool CellGrid::Place(int cell, int digit)
 {
     if (m_value[cell] != 0)
         return m_value[cell] == digit;
@@ -107,7 +107,7 @@ bool CCellGrid::Place(int cell, int digit)
     return Propagate();
 }
 
-bool CCellGrid::Eliminate(int cell, int digit)
+bool CellGrid::Eliminate(int cell, int digit)
 {
     if (m_value[cell] != 0)
         return m_value[cell] != digit;
@@ -124,13 +124,13 @@ bool CCellGrid::Eliminate(int cell, int digit)
 
 // Takes each decided cell's digit from its peers (naked singles), then keeps in every unit only
 // the digits a matching can use, until neither changes anything.
-bool CCellGrid::Propagate()
+bool CellGrid::Propagate()
 {
     const SudokuUnits& units = Units();
     bool changed;
     do {
-        while (m_nPending > 0) {
-            const int cell = m_pending[--m_nPending];
+        while (m_pendingCount > 0) {
+            const int cell = m_pending[--m_pendingCount];
             const unsigned bit = m_cand[cell];
             m_cand[cell] = 0;
             for (int peer : units.peers[cell]) {
@@ -148,10 +148,10 @@ bool CCellGrid::Propagate()
             }
         }
         changed = false;
-        for (int u = 0; u < 27 && m_nPending == 0; ++u)
+        for (int u = 0; u < 27 && m_pendingCount == 0; ++u)
             if (!KeepMatchableDigits(u, changed))
                 return false;
-    } while (changed || m_nPending > 0);
+    } while (changed || m_pendingCount > 0);
     return DigitsFitAcrossUnits();
 }
 
@@ -160,7 +160,7 @@ bool CCellGrid::Propagate()
 // On a full unit this finds the hidden singles and more. Where a unit is slack, a few of its cells
 // can run short of digits while the whole unit still has plenty; only a matching sees that before
 // the search wanders through a dead subtree.
-bool CCellGrid::KeepMatchableDigits(int unit, bool& changed)
+bool CellGrid::KeepMatchableDigits(int unit, bool& changed)
 {
     const SudokuUnits& units = Units();
     int cellOfDigit[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -232,7 +232,7 @@ bool CCellGrid::KeepMatchableDigits(int unit, bool& changed)
 // eight other columns without an 8 when only seven rows can take one), and the search would
 // otherwise have to try every arrangement to find that out. A matching that covers the needy
 // units of both kinds exists when one covers each kind.
-bool CCellGrid::DigitsFitAcrossUnits() const
+bool CellGrid::DigitsFitAcrossUnits() const
 {
     const SudokuUnits& units = Units();
     unsigned held[27];
@@ -279,7 +279,7 @@ bool CCellGrid::DigitsFitAcrossUnits() const
     return true;
 }
 
-int CCellGrid::CountSolutions(int limit, int solution[81]) const
+int CellGrid::CountSolutions(int limit, int solution[81]) const
 {
     int found = 0;
     Search(limit, found, solution);
@@ -289,7 +289,7 @@ int CCellGrid::CountSolutions(int limit, int solution[81]) const
 // Branches on the fewest alternatives: the candidates of one open cell, or the places of a digit
 // that a tight unit (as many candidate digits as undecided cells) must hold. Branching on cells
 // alone can wander through a huge dead subtree when a digit's places are the real bottleneck.
-void CCellGrid::Search(int limit, int& found, int solution[81]) const
+void CellGrid::Search(int limit, int& found, int solution[81]) const
 {
     int bestCell = -1;
     int bestCount = 10;
@@ -336,7 +336,7 @@ void CCellGrid::Search(int limit, int& found, int solution[81]) const
         for (int cell : units.cells[bestUnit]) {
             if (!(m_cand[cell] & bestDigit))
                 continue;
-            CCellGrid next = *this;
+            CellGrid next = *this;
             if (next.Place(cell, DigitOf(bestDigit)))
                 next.Search(limit, found, solution);
             if (found >= limit)
@@ -345,7 +345,7 @@ void CCellGrid::Search(int limit, int& found, int solution[81]) const
         return;
     }
     for (unsigned cand = m_cand[bestCell]; cand && found < limit; cand &= cand - 1) {
-        CCellGrid next = *this;
+        CellGrid next = *this;
         if (next.Place(bestCell, DigitOf(cand & (0u - cand))))
             next.Search(limit, found, solution);
     }

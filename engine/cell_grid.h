@@ -6,7 +6,7 @@
 // the empty ones from the start index on; every digit on the board, conflicting ones included,
 // rules its value out in its row, column and box. Units with holes (empty cells before the start)
 // or repeated digits need not hold every digit.
-class CCellGrid
+class CellGrid
 {
 public:
     // False when the board has no completion that propagation alone can see.
@@ -32,5 +32,5 @@ private:
     int m_value[81];
     uint16_t m_cand[81];
     int m_pending[81];         // decided open cells whose digit is not yet taken from their peers
-    int m_nPending;
+    int m_pendingCount;
 };

@@ -45,7 +45,7 @@ bool FindSmallestCompletion(int board[9][9], int start)
         BandGrid grid;
         return grid.Load(board) && FindSmallestCompletionIn(grid, board, start);
     }
-    CCellGrid grid;
+    CellGrid grid;
     return grid.Load(board, start) && FindSmallestCompletionIn(grid, board, start);
 }
 

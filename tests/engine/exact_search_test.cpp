@@ -154,7 +154,7 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
                                               : random.Consistent(random.Uniform(15, 40));
         int reference[9][9];
         LoadBoard(reference, board);
-        CCellGrid cells;
+        CellGrid cells;
         const bool referenceSolved =
             cells.Load(reference, 0) && FindSmallestCompletionIn(cells, reference, 0);
         for (const auto& mix : mixes) {
