@@ -1,0 +1,111 @@
+// Per-call timing of SolveFrom(n) as the Solve button would make it, on boards of any kind:
+// holes before the start, repeated digits, dead ends. Prints figures; never fails on a time.
+//
+//   solve_from_bench [--repeat N] [--each] FILE...
+//
+// FILE holds one case per line: 81 characters ('.' or '0' for an empty cell) and the start
+// index, separated by a blank; a missing start means 0. Lines starting with '#' are skipped.
+// Each case is timed N times (default 3) and its fastest run counts, so a stray interrupt
+// does not make a worst case. --each prints every case with its time.
+
+#include "engine/board.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Case
+{
+    std::string text;
+    int cells[9][9];
+    int start;
+};
+
+std::vector<Case> ReadCases(const char* path)
+{
+    std::vector<Case> cases;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() < 81 || line[0] == '#')
+            continue;
+        Case c;
+        c.text = line.substr(0, 81);
+        for (int n = 0; n < 81; ++n) {
+            const char ch = line[n];
+            c.cells[n / 9][n % 9] = ch >= '1' && ch <= '9' ? ch - '0' : 0;
+        }
+        c.start = std::clamp(std::atoi(line.c_str() + 81), 0, 81);
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+double TimeCall(const Case& c)
+{
+    std::memcpy(g_nBoard, c.cells, sizeof g_nBoard);
+    g_bSolved = false;
+    const Clock::time_point t0 = Clock::now();
+    SolveFrom(c.start);
+    return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int first = 1;
+    int repeat = 3;
+    bool each = false;
+    for (; first < argc && argv[first][0] == '-'; ++first) {
+        if (std::strcmp(argv[first], "--repeat") == 0 && first + 1 < argc)
+            repeat = std::max(1, std::atoi(argv[++first]));
+        else if (std::strcmp(argv[first], "--each") == 0)
+            each = true;
+        else
+            first = argc;
+    }
+    if (first >= argc) {
+        std::fprintf(stderr, "usage: solve_from_bench [--repeat N] [--each] FILE...\n");
+        return 2;
+    }
+    std::printf("%-28s %7s %7s %11s %11s  %s\n", "file", "cases", "solved", "median us",
+                "worst us", "worst case");
+    for (int i = first; i < argc; ++i) {
+        const std::vector<Case> cases = ReadCases(argv[i]);
+        if (cases.empty()) {
+            std::fprintf(stderr, "%s: no cases\n", argv[i]);
+            continue;
+        }
+        std::vector<double> micros;
+        int solved = 0;
+        size_t worst = 0;
+        for (size_t k = 0; k < cases.size(); ++k) {
+            double best = TimeCall(cases[k]);
+            for (int r = 1; r < repeat; ++r)
+                best = std::min(best, TimeCall(cases[k]));
+            solved += g_bSolved;
+            if (each)
+                std::printf("%s %2d %12.1f\n", cases[k].text.c_str(), cases[k].start, best);
+            if (best > (micros.empty() ? -1 : micros[worst]))
+                worst = k;
+            micros.push_back(best);
+        }
+        const double worstMicros = micros[worst];
+        std::vector<double> sorted = micros;
+        std::sort(sorted.begin(), sorted.end());
+        const char* slash = std::strrchr(argv[i], '/');
+        std::printf("%-28s %7zu %7d %11.1f %11.1f  %s %d\n", slash ? slash + 1 : argv[i],
+                    cases.size(), solved, sorted[sorted.size() / 2], worstMicros,
+                    cases[worst].text.c_str(), cases[worst].start);
+    }
+    return 0;
+}
