@@ -55,6 +55,16 @@ bool CoversAll(const unsigned edges[9], unsigned must)
     return true;
 }
 
+// The unit that two peers share, the first of row, column and box.
+int SharedUnit(int cell, int peer)
+{
+    if (cell / 9 == peer / 9)
+        return cell / 9;
+    if (cell % 9 == peer % 9)
+        return 9 + cell % 9;
+    return 18 + (cell / 27) * 3 + (cell % 9) / 3;
+}
+
 unsigned Transposed(const unsigned edges[9], int right)
 {
     unsigned column = 0;
@@ -65,10 +75,11 @@ unsigned Transposed(const unsigned edges[9], int right)
 
 } // namespace
 
-bool CellGrid::Load(const int board[9][9], int start)
+bool CellGrid::Load(const int board[9][9], int start, ConflictWeights& weights)
 {
     const SudokuUnits& units = Units();
     m_pendingCount = 0;
+    m_weights = &weights;
     for (int cell = 0; cell < 81; ++cell) {
         m_value[cell] = board[cell / 9][cell % 9];
         m_cand[cell] = 0;
@@ -137,11 +148,11 @@ bool CellGrid::Propagate()
                 if (!(m_cand[peer] & bit))
                     continue;
                 // A peer decided on the same digit and still waiting here.
-                if (m_value[peer] != 0)
-                    return false;
                 const unsigned cand = m_cand[peer] & ~bit;
-                if (cand == 0)
+                if (m_value[peer] != 0 || cand == 0) {
+                    ++m_weights->unit[SharedUnit(cell, peer)];
                     return false;
+                }
                 m_cand[peer] = static_cast<uint16_t>(cand);
                 if ((cand & (cand - 1)) == 0)
                     Decide(peer, cand);
@@ -149,8 +160,10 @@ bool CellGrid::Propagate()
         }
         changed = false;
         for (int u = 0; u < 27 && m_pendingCount == 0; ++u)
-            if (!KeepMatchableDigits(u, changed))
+            if (!KeepMatchableDigits(u, changed)) {
+                ++m_weights->unit[u];
                 return false;
+            }
     } while (changed || m_pendingCount > 0);
     return DigitsFitAcrossUnits();
 }
@@ -232,7 +245,7 @@ bool CellGrid::KeepMatchableDigits(int unit, bool& changed)
 // eight other columns without an 8 when only seven rows can take one), and the search would
 // otherwise have to try every arrangement to find that out. A matching that covers the needy
 // units of both kinds exists when one covers each kind.
-bool CellGrid::DigitsFitAcrossUnits() const
+bool CellGrid::DigitsFitAcrossUnits()
 {
     const SudokuUnits& units = Units();
     unsigned held[27];
@@ -272,8 +285,10 @@ bool CellGrid::DigitsFitAcrossUnits() const
             unsigned back[9];
             for (int k = 0; k < 9; ++k)
                 back[k] = Transposed(edges[p], k);
-            if (!CoversAll(edges[p], need[kPairs[p][0]]) || !CoversAll(back, need[kPairs[p][1]]))
+            if (!CoversAll(edges[p], need[kPairs[p][0]]) || !CoversAll(back, need[kPairs[p][1]])) {
+                ++m_weights->digit[d];
                 return false;
+            }
         }
     }
     return true;
@@ -286,21 +301,33 @@ int CellGrid::CountSolutions(int limit, int solution[81]) const
     return found;
 }
 
-// Branches on the fewest alternatives: the candidates of one open cell, or the places of a digit
-// that a tight unit (as many candidate digits as undecided cells) must hold. Branching on cells
-// alone can wander through a huge dead subtree when a digit's places are the real bottleneck.
+// Branches on the fewest alternatives per conflict seen so far: the candidates of one open cell,
+// against the conflicts of its units, or the places of a digit that a tight unit (as many
+// candidate digits as undecided cells) must hold, against those of the unit and the digit.
+// Fewest alternatives alone can wander through a huge dead subtree while the contradiction
+// sits in a unit or a digit count that it never looks at; the conflicts lead it there.
 void CellGrid::Search(int limit, int& found, int solution[81]) const
 {
+    const SudokuUnits& units = Units();
+    const ConflictWeights& weights = *m_weights;
+    // The best choice so far has `bestCount` alternatives against `bestWeight` conflicts.
+    unsigned long bestCount = 10, bestWeight = 1;
+    auto better = [&](unsigned long count, unsigned long weight) {
+        if (count * bestWeight >= bestCount * weight)
+            return false;
+        bestCount = count;
+        bestWeight = weight;
+        return true;
+    };
     int bestCell = -1;
-    int bestCount = 10;
-    for (int cell = 0; cell < 81 && bestCount > 2; ++cell) {
+    for (int cell = 0; cell < 81; ++cell) {
         if (m_cand[cell] == 0)
             continue;
-        const int n = CountBits(m_cand[cell]);
-        if (n < bestCount) {
-            bestCount = n;
+        unsigned long weight = 1;
+        for (int u : units.unitsOf[cell])
+            weight += weights.unit[u];
+        if (better(CountBits(m_cand[cell]), weight))
             bestCell = cell;
-        }
     }
     if (bestCell < 0) {
         if (found++ == 0)
@@ -308,10 +335,9 @@ void CellGrid::Search(int limit, int& found, int solution[81]) const
                 solution[cell] = m_value[cell];
         return;
     }
-    const SudokuUnits& units = Units();
     int bestUnit = -1;
     unsigned bestDigit = 0;
-    for (int u = 0; u < 27 && bestCount > 2; ++u) {
+    for (int u = 0; u < 27; ++u) {
         unsigned digits = 0;
         int open = 0;
         for (int cell : units.cells[u]) {
@@ -325,8 +351,7 @@ void CellGrid::Search(int limit, int& found, int solution[81]) const
             int places = 0;
             for (int cell : units.cells[u])
                 places += (m_cand[cell] & bit) != 0;
-            if (places < bestCount) {
-                bestCount = places;
+            if (better(places, 1ul + weights.unit[u] + weights.digit[DigitOf(bit) - 1])) {
                 bestUnit = u;
                 bestDigit = bit;
             }

@@ -6,11 +6,21 @@
 // the empty ones from the start index on; every digit on the board, conflicting ones included,
 // rules its value out in its row, column and box. Units with holes (empty cells before the start)
 // or repeated digits need not hold every digit.
+// How often each unit, and each digit's count across units, has refuted a branch during one
+// exact search. Every copy of a grid shares one, so that each later branching, in the same
+// feasibility search or the next one, starts where the board is hardest.
+struct ConflictWeights
+{
+    unsigned unit[27] = {};
+    unsigned digit[9] = {};
+};
+
 class CellGrid
 {
 public:
-    // False when the board has no completion that propagation alone can see.
-    bool Load(const int board[9][9], int start);
+    // False when the board has no completion that propagation alone can see. The grid and its
+    // copies count their conflicts in `weights`, which must outlive them.
+    bool Load(const int board[9][9], int start, ConflictWeights& weights);
     bool Place(int cell, int digit);
     bool Eliminate(int cell, int digit);
 
@@ -26,11 +36,12 @@ private:
     void Decide(int cell, unsigned bit);
     bool Propagate();
     bool KeepMatchableDigits(int unit, bool& changed);
-    bool DigitsFitAcrossUnits() const;
+    bool DigitsFitAcrossUnits();
     void Search(int limit, int& found, int solution[81]) const;
 
     int m_value[81];
     uint16_t m_cand[81];
     int m_pending[81];         // decided open cells whose digit is not yet taken from their peers
     int m_pendingCount;
+    ConflictWeights* m_weights;
 };

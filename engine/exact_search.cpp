@@ -45,8 +45,9 @@ bool FindSmallestCompletion(int board[9][9], int start)
         BandGrid grid;
         return grid.Load(board) && FindSmallestCompletionIn(grid, board, start);
     }
+    ConflictWeights weights;
     CellGrid grid;
-    return grid.Load(board, start) && FindSmallestCompletionIn(grid, board, start);
+    return grid.Load(board, start, weights) && FindSmallestCompletionIn(grid, board, start);
 }
 
 SolveResult SolveWholeBoard(int board[9][9])

@@ -154,9 +154,10 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
                                               : random.Consistent(random.Uniform(15, 40));
         int reference[9][9];
         LoadBoard(reference, board);
+        ConflictWeights weights;
         CellGrid cells;
         const bool referenceSolved =
-            cells.Load(reference, 0) && FindSmallestCompletionIn(cells, reference, 0);
+            cells.Load(reference, 0, weights) && FindSmallestCompletionIn(cells, reference, 0);
         for (const auto& mix : mixes) {
             int fast[9][9];
             LoadBoard(fast, board);
