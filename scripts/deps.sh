@@ -13,6 +13,7 @@ packages=(
   zlib1g-dev
   desktop-file-utils appstream man-db groff-base
   dpkg-dev lintian
+  clang libclang-rt-14-dev
 )
 
 missing=()
