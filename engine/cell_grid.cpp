@@ -81,31 +81,55 @@ bool CellGrid::Load(const int board[9][9], int start, ConflictWeights& weights)
     m_pendingCount = 0;
     m_weights = &weights;
     for (int cell = 0; cell < 81; ++cell) {
-        m_value[cell] = board[cell / 9][cell % 9];
+        const int v = board[cell / 9][cell % 9];
+        // Only digits take part; any other value is kept as it is (the search never writes it).
+        m_value[cell] = static_cast<uint8_t>(v >= 1 && v <= 9 ? v : 0);
         m_cand[cell] = 0;
     }
+    for (int u = 0; u < 27; ++u) {
+        m_held[u] = 0;
+        for (int cell : units.cells[u])
+            m_held[u] |= DigitBit(m_value[cell]);
+    }
+    m_tightUnits = 0;
+    for (int u = 0; u < 27; ++u) {
+        int open = 0;
+        for (int cell : units.cells[u])
+            open += cell >= start && board[cell / 9][cell % 9] == 0;
+        if (open == 9 - CountBits(m_held[u]))
+            m_tightUnits |= 1u << u;
+    }
     for (int cell = start; cell < 81; ++cell) {
-        if (m_value[cell] != 0)
+        if (board[cell / 9][cell % 9] != 0)
             continue;
-        unsigned seen = 0;
-        for (int peer : units.peers[cell])
-            seen |= DigitBit(m_value[peer]);
-        m_cand[cell] = static_cast<uint16_t>(kAllDigits & ~seen);
+        const int* of = units.unitsOf[cell];
+        m_cand[cell] = static_cast<uint16_t>(kAllDigits & ~(m_held[of[0]] | m_held[of[1]] | m_held[of[2]]));
         if (m_cand[cell] == 0)
             return false;
     }
+    m_dirtyUnits = (1u << 27) - 1;
+    m_dirtyDigits = kAllDigits;
     for (int cell = start; cell < 81; ++cell)
         if (m_cand[cell] && (m_cand[cell] & (m_cand[cell] - 1)) == 0)
             Decide(cell, m_cand[cell]);
     return Propagate();
 }
 
+// Every change of candidates goes through here, so that the matchings know where to look again.
+void CellGrid::Restrict(int cell, unsigned cand)
+{
+    m_dirtyDigits |= m_cand[cell] & ~cand;
+    m_cand[cell] = static_cast<uint16_t>(cand);
+    for (int u : Units().unitsOf[cell])
+        m_dirtyUnits |= 1u << u;
+}
+
 // The cell keeps its one candidate until Propagate has taken it from the peers.
 void CellGrid::Decide(int cell, unsigned bit)
 {
-    m_value[cell] = DigitOf(bit);
-    m_cand[cell] = static_cast<uint16_t>(bit);
-    m_pending[m_pendingCount++] = cell;
+    m_value[cell] = static_cast<uint8_t>(DigitOf(bit));
+    Restrict(cell, bit);
+    m_pending[m_pendingCount++] = static_cast<uint8_t>(cell);
 }
 
 bool CellGrid::Place(int cell, int digit)
@@ -129,43 +153,48 @@ bool CellGrid::Eliminate(int cell, int digit)
         return false;
     if ((cand & (cand - 1)) == 0)
         return Place(cell, DigitOf(cand));
-    m_cand[cell] = static_cast<uint16_t>(cand);
+    Restrict(cell, cand);
     return Propagate();
 }
 
-// Takes each decided cell's digit from its peers (naked singles), then keeps in every unit only
-// the digits a matching can use, until neither changes anything.
+// Takes each decided cell's digit from its peers (naked singles), then keeps in every unit that
+// changed only the digits a matching can use, until neither changes anything; then checks that
+// every digit whose places changed still fits across the units.
 bool CellGrid::Propagate()
 {
     const SudokuUnits& units = Units();
-    bool changed;
-    do {
-        while (m_pendingCount > 0) {
+    for (;;) {
+        if (m_pendingCount > 0) {
             const int cell = m_pending[--m_pendingCount];
             const unsigned bit = m_cand[cell];
-            m_cand[cell] = 0;
+            Restrict(cell, 0);
+            for (int u : units.unitsOf[cell])
+                m_held[u] |= bit;
             for (int peer : units.peers[cell]) {
                 if (!(m_cand[peer] & bit))
                     continue;
-                // A peer decided on the same digit and still waiting here.
+                // A peer decided on the same digit and still waiting here, or left with none.
                 const unsigned cand = m_cand[peer] & ~bit;
                 if (m_value[peer] != 0 || cand == 0) {
                     ++m_weights->unit[SharedUnit(cell, peer)];
                     return false;
                 }
-                m_cand[peer] = static_cast<uint16_t>(cand);
                 if ((cand & (cand - 1)) == 0)
                     Decide(peer, cand);
+                else
+                    Restrict(peer, cand);
             }
-        }
-        changed = false;
-        for (int u = 0; u < 27 && m_pendingCount == 0; ++u)
-            if (!KeepMatchableDigits(u, changed)) {
+        } else if (m_dirtyUnits != 0) {
+            const int u = __builtin_ctz(m_dirtyUnits);
+            m_dirtyUnits &= m_dirtyUnits - 1;
+            if (!KeepMatchableDigits(u)) {
                 ++m_weights->unit[u];
                 return false;
             }
-    } while (changed || m_pendingCount > 0);
-    return DigitsFitAcrossUnits();
+        } else {
+            return DigitsFitAcrossUnits();
+        }
+    }
 }
 
 // Keeps only the candidates that some assignment of distinct digits to the unit's undecided cells
@@ -173,7 +202,7 @@ bool CellGrid::Propagate()
 // On a full unit this finds the hidden singles and more. Where a unit is slack, a few of its cells
 // can run short of digits while the whole unit still has plenty; only a matching sees that before
 // the search wanders through a dead subtree.
-bool CellGrid::KeepMatchableDigits(int unit, bool& changed)
+bool CellGrid::KeepMatchableDigits(int unit)
 {
     const SudokuUnits& units = Units();
     int cellOfDigit[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -197,10 +226,9 @@ bool CellGrid::KeepMatchableDigits(int unit, bool& changed)
     // digit, and on to that cell's digit.
     unsigned next[9] = {};
     for (int k = 0; k < 9; ++k) {
-        const unsigned cand = m_cand[units.cells[unit][k]];
-        if (cand == 0)
+        if (edges[k] == 0)
             continue;
-        for (unsigned from = cand & ~(1u << digitOfCell[k]); from; from &= from - 1)
+        for (unsigned from = edges[k] & ~(1u << digitOfCell[k]); from; from &= from - 1)
             next[__builtin_ctz(from)] |= 1u << digitOfCell[k];
     }
     unsigned reach[9];
@@ -216,23 +244,23 @@ bool CellGrid::KeepMatchableDigits(int unit, bool& changed)
         if (free & (1u << d))
             free |= reach[d];
     for (int k = 0; k < 9; ++k) {
-        const int cell = units.cells[unit][k];
-        if (m_cand[cell] == 0)
+        if (edges[k] == 0)
             continue;
         const int own = digitOfCell[k];
         unsigned keep = (1u << own) | free;
-        for (unsigned other = m_cand[cell] & ~keep; other; other &= other - 1) {
+        for (unsigned other = edges[k] & ~keep; other; other &= other - 1) {
             const int d = __builtin_ctz(other);
             if (reach[own] & (1u << d))
                 keep |= 1u << d;
         }
-        const unsigned cand = m_cand[cell] & keep;
-        if (cand == m_cand[cell])
+        const unsigned cand = edges[k] & keep;
+        if (cand == edges[k])
             continue;
-        m_cand[cell] = static_cast<uint16_t>(cand);
-        changed = true;
+        const int cell = units.cells[unit][k];
         if ((cand & (cand - 1)) == 0)
             Decide(cell, cand);
+        else
+            Restrict(cell, cand);
     }
     return true;
 }
@@ -247,24 +275,10 @@ bool CellGrid::KeepMatchableDigits(int unit, bool& changed)
 // units of both kinds exists when one covers each kind.
 bool CellGrid::DigitsFitAcrossUnits()
 {
-    const SudokuUnits& units = Units();
-    unsigned held[27];
-    bool tight[27];
-    for (int u = 0; u < 27; ++u) {
-        unsigned digits = 0;
-        int open = 0;
-        for (int cell : units.cells[u]) {
-            if (m_cand[cell])
-                ++open;
-            else
-                digits |= DigitBit(m_value[cell]);
-        }
-        held[u] = digits;
-        tight[u] = open == 9 - CountBits(digits);
-    }
     // The kinds of units each matching joins, in the order of the edge tables below.
     constexpr int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
-    for (int d = 0; d < 9; ++d) {
+    for (; m_dirtyDigits; m_dirtyDigits &= m_dirtyDigits - 1) {
+        const int d = __builtin_ctz(m_dirtyDigits);
         const unsigned bit = 1u << d;
         // edges[pair][unit of the first kind]: units of the second kind sharing a cell for d.
         unsigned edges[3][9] = {};
@@ -279,7 +293,7 @@ bool CellGrid::DigitsFitAcrossUnits()
         unsigned need[3] = {};
         for (int kind = 0; kind < 3; ++kind)
             for (int k = 0; k < 9; ++k)
-                if (tight[9 * kind + k] && !(held[9 * kind + k] & bit))
+                if ((m_tightUnits >> (9 * kind + k) & 1u) && !(m_held[9 * kind + k] & bit))
                     need[kind] |= 1u << k;
         for (int p = 0; p < 3; ++p) {
             unsigned back[9];

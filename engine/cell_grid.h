@@ -2,10 +2,6 @@
 
 #include <cstdint>
 
-// A board as candidate sets per cell, for any board the solver may be handed: the open cells are
-// the empty ones from the start index on; every digit on the board, conflicting ones included,
-// rules its value out in its row, column and box. Units with holes (empty cells before the start)
-// or repeated digits need not hold every digit.
 // How often each unit, and each digit's count across units, has refuted a branch during one
 // exact search. Every copy of a grid shares one, so that each later branching, in the same
 // feasibility search or the next one, starts where the board is hardest.
@@ -15,6 +11,10 @@ struct ConflictWeights
     unsigned digit[9] = {};
 };
 
+// A board as candidate sets per cell, for any board the solver may be handed: the open cells are
+// the empty ones from the start index on; every digit on the board, conflicting ones included,
+// rules its value out in its row, column and box. Units with holes (empty cells before the start)
+// or repeated digits need not hold every digit.
 class CellGrid
 {
 public:
@@ -33,15 +33,24 @@ public:
     int CountSolutions(int limit, int solution[81]) const;
 
 private:
+    void Restrict(int cell, unsigned cand);
     void Decide(int cell, unsigned bit);
     bool Propagate();
-    bool KeepMatchableDigits(int unit, bool& changed);
+    bool KeepMatchableDigits(int unit);
     bool DigitsFitAcrossUnits();
     void Search(int limit, int& found, int solution[81]) const;
 
-    int m_value[81];
+    uint8_t m_value[81];
     uint16_t m_cand[81];
-    int m_pending[81];         // decided open cells whose digit is not yet taken from their peers
+    uint16_t m_held[27];      // digits of the unit's givens and decided cells
+    uint8_t m_pending[81];    // decided open cells whose digit is not yet taken from their peers
     int m_pendingCount;
+    // Units that must hold every digit they miss: as many open cells as missing digits. Deciding
+    // a cell takes one of each, so this stays as Load finds it.
+    uint32_t m_tightUnits;
+    // What changed since the matchings last looked: units whose cells lost candidates, digits
+    // that lost places.
+    uint32_t m_dirtyUnits;
+    uint16_t m_dirtyDigits;
     ConflictWeights* m_weights;
 };
