@@ -110,6 +110,149 @@ TEST(ExactSearch, AgreesWithRowMajorSearchOnRandomBoards)
         EXPECT_GT(compared[kind], 500) << "kind " << kind;
 }
 
+namespace {
+
+// Whether the open cells (empty, from `start` on) can be filled, by plain exact cover: every
+// open cell takes one digit, every unit with as many open cells as missing digits takes each of
+// them once, and the search branches on the requirement with fewest ways left to meet it. It
+// first tries each digit on its own the same way. No propagation, nothing shared with the engine.
+class PlainCover
+{
+public:
+    PlainCover(const std::string& board, int start)
+    {
+        bool open[81];
+        for (int n = 0; n < 81; ++n) {
+            open[n] = board[n] < '1' || board[n] > '9';
+            m_open[n] = open[n] && n >= start;
+        }
+        for (int u = 0; u < 27; ++u) {
+            m_used[u] = 0;
+            int openCells = 0;
+            for (int k = 0; k < 9; ++k) {
+                const int n = Cell(u, k);
+                if (!open[n])
+                    m_used[u] |= 1u << (board[n] - '0');
+                openCells += m_open[n];
+            }
+            m_tight[u] = openCells == 9 - __builtin_popcount(m_used[u]);
+        }
+    }
+
+    bool HasCompletion()
+    {
+        for (int v = 1; v <= 9; ++v)
+            if (!DigitFits(v))
+                return false;
+        return Search();
+    }
+
+private:
+    bool Search()
+    {
+        int bestCell = -1, bestUnit = -1, bestDigit = 0, fewest = 10;
+        for (int n = 0; n < 81; ++n) {
+            const int count = m_open[n] ? __builtin_popcount(Candidates(n)) : 10;
+            if (count < fewest) {
+                fewest = count;
+                bestCell = n;
+            }
+        }
+        if (bestCell < 0)
+            return true;
+        for (int u = 0; u < 27; ++u) {
+            for (int v = 1; m_tight[u] && v <= 9; ++v) {
+                if (m_used[u] & (1u << v))
+                    continue;
+                int places = 0;
+                for (int k = 0; k < 9; ++k)
+                    places += Fits(Cell(u, k), v);
+                if (places < fewest) {
+                    fewest = places;
+                    bestUnit = u;
+                    bestDigit = v;
+                }
+            }
+        }
+        if (bestUnit >= 0) {
+            for (int k = 0; k < 9; ++k)
+                if (Fits(Cell(bestUnit, k), bestDigit) && Try(Cell(bestUnit, k), bestDigit))
+                    return true;
+            return false;
+        }
+        for (int v = 1; v <= 9; ++v)
+            if (Fits(bestCell, v) && Try(bestCell, v))
+                return true;
+        return false;
+    }
+
+    // Whether v alone can take a cell in every such unit that misses it, at most one per unit.
+    bool DigitFits(int v)
+    {
+        int bestUnit = -1, fewest = 10;
+        for (int u = 0; u < 27; ++u) {
+            if (!m_tight[u] || (m_used[u] & (1u << v)))
+                continue;
+            int places = 0;
+            for (int k = 0; k < 9; ++k)
+                places += Fits(Cell(u, k), v);
+            if (places < fewest) {
+                fewest = places;
+                bestUnit = u;
+            }
+        }
+        if (bestUnit < 0)
+            return true;
+        for (int k = 0; k < 9; ++k) {
+            const int n = Cell(bestUnit, k);
+            if (Fits(n, v)) {
+                Mark(n, v, true);
+                const bool found = DigitFits(v);
+                Mark(n, v, false);
+                if (found)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    static int Cell(int u, int k)
+    {
+        if (u < 9)
+            return 9 * u + k;
+        if (u < 18)
+            return 9 * k + u - 9;
+        const int b = u - 18;
+        return (b / 3 * 3 + k / 3) * 9 + b % 3 * 3 + k % 3;
+    }
+    static int Box(int n) { return 18 + n / 27 * 3 + n % 9 / 3; }
+    unsigned Candidates(int n) const
+    {
+        return 0x3FEu & ~(m_used[n / 9] | m_used[9 + n % 9] | m_used[Box(n)]);
+    }
+    bool Fits(int n, int v) const { return m_open[n] && (Candidates(n) & (1u << v)); }
+    // A digit that fits is in none of the cell's units, so taking it back clears its bit.
+    void Mark(int n, int v, bool placed)
+    {
+        m_open[n] = !placed;
+        for (int u : {n / 9, 9 + n % 9, Box(n)})
+            m_used[u] = placed ? m_used[u] | (1u << v) : m_used[u] & ~(1u << v);
+    }
+    bool Try(int n, int v)
+    {
+        Mark(n, v, true);
+        const bool found = Search();
+        Mark(n, v, false);
+        return found;
+    }
+
+    bool m_open[81];
+    unsigned m_used[27];
+    bool m_tight[27];
+};
+
+} // namespace
+
 TEST(WholeBoardSolve, GivesTheConsistencyCheckAndTheExactSearchTheirOutcomes)
 {
     CRandomBoards random(977);
@@ -228,6 +371,50 @@ TEST(ExactSearch, RefutesRepeatedDigitThatOnlyCountingShows)
         SolveFrom(0);
         EXPECT_FALSE(g_bSolved) << c.name;
         EXPECT_EQ(BoardText(), c.board) << c.name;
+    }
+}
+
+TEST(ExactSearch, AnswersBoardsThatTookSecondsWithoutConflictDirectedBranching)
+{
+    // Found by fuzzing: empty cells before the start, repeated digits, and a consistent dead end.
+    // Each is checked against a search that shares nothing with the path that answers it: the
+    // literal search, which finishes on the first within the cap, and the plain cover above,
+    // which finds no place for all the 5s of the second and refutes the third in a few
+    // milliseconds.
+    enum Reference { kLiteral, kPlainCover };
+    const struct
+    {
+        const char* name;
+        std::string board;
+        int start;
+        Reference reference;
+    } cases[] = {
+        {"holes before the start",
+         ".5.....3.4..8.1....9...........5..9.2........8.4.......1...............2...6..8..", 38,
+         kLiteral},
+        {"repeated digits",
+         "....13....3........1.4..5.5.6.....7.8.6.....7.8..................................", 7,
+         kPlainCover},
+        {"consistent dead end",
+         ".....1.......2.....9..7...5..1..7......3....42.........7.8...49.8....5..6...3...8", 0,
+         kPlainCover},
+    };
+    for (const auto& c : cases) {
+        SetBoard(c.board);
+        SolveFrom(c.start);
+        const Outcome bounded = {g_bSolved, BoardText()};
+        EXPECT_EQ(ExactOutcome(c.board, c.start).board, bounded.board) << c.name;
+
+        Outcome expected;
+        if (c.reference == kLiteral) {
+            ASSERT_TRUE(RowMajorOutcome(c.board, c.start, kHardCase, expected)) << c.name;
+        } else {
+            // It only says whether a completion exists: these boards have none.
+            ASSERT_FALSE(PlainCover(c.board, c.start).HasCompletion()) << c.name;
+            expected = {false, c.board};
+        }
+        EXPECT_EQ(bounded.solved, expected.solved) << c.name;
+        EXPECT_EQ(bounded.board, expected.board) << c.name;
     }
 }
 
