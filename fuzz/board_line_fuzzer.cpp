@@ -23,7 +23,7 @@ bool IsCell(char ch)
 
 // The verdict of a whole line, read by the format's rules: blanks around the board, a comment
 // or nothing at all, else the first character that is not a cell, else the number of cells.
-CBoardLine::Verdict ReadPlainly(const std::string& line, int values[81])
+BoardLine::Verdict ReadPlainly(const std::string& line, unsigned char values[81])
 {
     size_t first = 0, last = line.size();
     while (first < last && IsBlank(line[first]))
@@ -31,18 +31,18 @@ CBoardLine::Verdict ReadPlainly(const std::string& line, int values[81])
     while (last > first && IsBlank(line[last - 1]))
         --last;
     if (first == last || line[first] == '#')
-        return {CBoardLine::kSkipped, CBoardLine::kNoProblem, 0, 0, 0};
+        return {BoardLine::kSkipped, BoardLine::kNoProblem, 0, 0, 0};
     for (size_t i = first; i < last; ++i)
         if (!IsCell(line[i]))
-            return {CBoardLine::kInvalid, CBoardLine::kBadCharacter, i + 1, line[i], i - first};
+            return {BoardLine::kInvalid, BoardLine::kBadCharacter, i + 1, line[i], i - first};
     const unsigned long long cells = last - first;
     if (cells < 81)
-        return {CBoardLine::kInvalid, CBoardLine::kTooShort, last + 1, 0, cells};
+        return {BoardLine::kInvalid, BoardLine::kTooShort, last + 1, 0, cells};
     if (cells > 81)
-        return {CBoardLine::kInvalid, CBoardLine::kTooLong, first + 82, 0, cells};
+        return {BoardLine::kInvalid, BoardLine::kTooLong, first + 82, 0, cells};
     for (size_t i = 0; i < 81; ++i)
-        values[i] = line[first + i] == '.' ? 0 : line[first + i] - '0';
-    return {CBoardLine::kBoard, CBoardLine::kNoProblem, 0, 0, 81};
+        values[i] = static_cast<unsigned char>(line[first + i] == '.' ? 0 : line[first + i] - '0');
+    return {BoardLine::kBoard, BoardLine::kNoProblem, 0, 0, 81};
 }
 
 [[noreturn]] void Fail(const std::string& line, const char* what)
@@ -51,20 +51,21 @@ CBoardLine::Verdict ReadPlainly(const std::string& line, int values[81])
     std::abort();
 }
 
-void Expect(const CBoardLine::Verdict& got, const CBoardLine::Verdict& want, const int* values,
-            const int* wantValues, const std::string& line, const char* how)
+void Expect(const BoardLine::Verdict& got, const BoardLine::Verdict& want,
+            const unsigned char* values, const unsigned char* wantValues, const std::string& line,
+            const char* how)
 {
     char what[64];
     std::snprintf(what, sizeof what, "verdict differs, line fed %s", how);
     if (got.kind != want.kind || got.problem != want.problem)
         Fail(line, what);
-    if (want.kind == CBoardLine::kSkipped)
+    if (want.kind == BoardLine::kSkipped)
         return;
-    if (got.nCells != want.nCells ||
-        (want.kind == CBoardLine::kInvalid && got.nColumn != want.nColumn) ||
-        (want.problem == CBoardLine::kBadCharacter && got.chBad != want.chBad))
+    if (got.cellCount != want.cellCount ||
+        (want.kind == BoardLine::kInvalid && got.column != want.column) ||
+        (want.problem == BoardLine::kBadCharacter && got.badCharacter != want.badCharacter))
         Fail(line, what);
-    if (want.kind == CBoardLine::kBoard && std::memcmp(values, wantValues, 81 * sizeof(int)) != 0)
+    if (want.kind == BoardLine::kBoard && std::memcmp(values, wantValues, 81) != 0)
         Fail(line, what);
 }
 
@@ -77,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uint32_t random = 2166136261u;
     for (size_t i = 0; i < size; ++i)
         random = (random ^ data[i]) * 16777619u;
-    CBoardLine whole, pieces;
+    BoardLine whole, pieces;
     size_t begin = 0;
     while (begin <= size) {
         const void* newline = std::memchr(text + begin, '\n', size - begin);
@@ -94,11 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             pieces.Feed(line.data() + at, length);
             at += length;
         }
-        int wantValues[81] = {};
-        const CBoardLine::Verdict want = ReadPlainly(line, wantValues);
-        const CBoardLine::Verdict gotWhole = whole.Finish();
+        unsigned char wantValues[81] = {};
+        const BoardLine::Verdict want = ReadPlainly(line, wantValues);
+        const BoardLine::Verdict gotWhole = whole.Finish();
         Expect(gotWhole, want, whole.Values(), wantValues, line, "whole");
-        const CBoardLine::Verdict gotPieces = pieces.Finish();
+        const BoardLine::Verdict gotPieces = pieces.Finish();
         Expect(gotPieces, want, pieces.Values(), wantValues, line, "in pieces");
         begin = end + 1;
     }
