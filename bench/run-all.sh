@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Everything docs/benchmarks.md reports, in one run: the machine, the engine's per-board
 # figures (nuvrel_bench) on every puzzle file and on 17-clue puzzles with givens taken off,
-# and the whole-process comparison with qqwing (compare.sh).
+# how nuvrel-solve scales with -j (scaling.sh), and the whole-process comparison with qqwing
+# (compare.sh).
 set -euo pipefail
 
 if [ "${1:-}" = -h ] || [ "${1:-}" = --help ]; then
@@ -48,6 +49,10 @@ if [ -f "$puzzles/sudoku17.txt" ]; then
   done
   echo
 fi
+echo "## Threads: nuvrel-solve -j N (scaling.sh)"
+echo
+"$root/bench/scaling.sh" "$puzzles" "$build"
+echo
 echo "## Whole process: nuvrel-solve and qqwing --solve (compare.sh)"
 echo
 "$root/bench/compare.sh" "${sample[@]}" "$puzzles" "$build"
