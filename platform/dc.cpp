@@ -131,7 +131,7 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON icon)
     IconRecord* image = LiveIcon(icon);
     if (!record || !record->painter || !image)
         return FALSE;
-    record->painter->drawPixmap(x, y, image->pixmap);
+    record->painter->drawPixmap(x, y, IconPixmapFor(*image, record->painter->device()->devicePixelRatioF()));
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // The default processing every window shares (what the platform's DefWindowProc does for the
 // messages the program relies on); the controls and dialogs add their own on top.
 
+#include "platform/input_internal.h"
 #include "platform/menu_internal.h"
 #include "platform/message_internal.h"
 #include "platform/messages.h"
@@ -49,11 +50,11 @@ LRESULT SystemCommand(HWND hwnd, UINT command, LPARAM lParam)
             widget->windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
         break;
     case SC_KEYMENU:
-        // Alt+Space: the window menu, below the top-left corner of the client area.
-        if (lParam == ' ' && widget) {
-            QPoint at = widget->mapToGlobal(QPoint(0, 0));
-            TrackWindowMenu(hwnd, at.x(), at.y(), false);
-        }
+        // Alt+Space opens the window menu; F10 or an Alt tap (lParam 0) enters menu mode.
+        if (lParam == ' ')
+            TrackWindowMenuFromKeyboard(hwnd);
+        else if (lParam == 0)
+            EnterMenuMode(hwnd);
         break;
     default:
         break;
@@ -102,6 +103,12 @@ LRESULT PlainDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, 
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4 && (HIWORD(WPARAM(lParam)) & KF_ALTDOWN))
             SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+        else if (wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0)
+            SendMessage(hwnd, WM_CONTEXTMENU, WPARAM(hwnd), -1);
+        return 0;
+    case WM_SYSKEYUP:
+        if ((wParam == VK_F10 && GetKeyState(VK_SHIFT) >= 0) || (wParam == VK_MENU && AltTappedAlone()))
+            SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
         return 0;
     case WM_SYSCHAR:
         if (wParam == ' ')

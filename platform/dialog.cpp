@@ -209,17 +209,20 @@ int DefaultButtonId(const WindowRecord& record)
     return 0;
 }
 
-// A right click on the dialog's background (no control under it) opens the window menu.
+// A context-menu request that reaches the dialog opens the window menu: from a right click on
+// its background, a static text or a push button (an edit keeps its own menu), or from the
+// keyboard (Shift+F10, the Menu key; lParam -1).
 void ContextMenu(HWND dialog, LPARAM where)
 {
-    if (where == -1)
-        return;
     QWidget* widget = WidgetOf(dialog);
     if (!widget)
         return;
+    if (where == -1) {
+        TrackWindowMenuFromKeyboard(dialog);
+        return;
+    }
     const QPoint global{short(LOWORD(WPARAM(where))), short(HIWORD(WPARAM(where)))};
-    const QPoint local = widget->mapFromGlobal(global);
-    if (widget->rect().contains(local) && !widget->childAt(local))
+    if (widget->rect().contains(widget->mapFromGlobal(global)))
         TrackWindowMenu(dialog, global.x(), global.y(), true);
 }
 
@@ -279,8 +282,12 @@ void PlaceDialog(HWND dialog, const DialogTemplate& dialogTemplate, const BaseUn
                        : screen    ? screen->availableGeometry()
                                    : QRect(0, 0, 0, 0);
     if ((dialogTemplate.x == 0 && dialogTemplate.y == 0) || (dialogTemplate.style & DS_CENTER)) {
-        widget->move(area.left() + (area.width() - widget->width()) / 2,
-                     area.top() + (area.height() - widget->height()) / 2);
+        // The whole window, frame included, is centred. Asking for the frame has made the
+        // toolkit's window, which moves by its client area from then on.
+        const QMargins margins = FrameMargins(*widget);
+        const QSize frame = widget->size().grownBy(margins);
+        widget->move(area.left() + (area.width() - frame.width()) / 2 + margins.left(),
+                     area.top() + (area.height() - frame.height()) / 2 + margins.top());
         return;
     }
     QPoint origin = ownerWidget ? ownerWidget->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);

@@ -6,6 +6,7 @@
 #include "platform/cstring.h"
 #include "platform/dialog_internal.h"
 #include "platform/input_internal.h"
+#include "platform/menu_internal.h"
 #include "platform/message_internal.h"
 #include "platform/messages.h"
 #include "platform/window_api.h"
@@ -15,6 +16,7 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -36,6 +38,8 @@ void TranslateKey(HWND hwnd, QKeyEvent* event)
     const KeyTranslation key = TranslateKeyEvent(*event);
     const bool press = event->type() == QEvent::KeyPress;
     const Qt::KeyboardModifiers mods = event->modifiers();
+    if (MenuModeTakesKey(hwnd, key.virtualKey, press))
+        return;
     if (press && !key.systemKey &&
         DialogTakesKey(hwnd, key.virtualKey, mods & Qt::ShiftModifier, mods & Qt::ControlModifier))
         return;
@@ -115,6 +119,15 @@ public:
             TranslateFocusEvent(hwnd, static_cast<QFocusEvent*>(event));
             return true;
         }
+        case QEvent::MouseButtonPress:
+        case QEvent::WindowDeactivate:
+            LeaveMenuMode();
+            return false;
+        case QEvent::Resize:
+            // After the toolkit has taken the new size (the window manager's resize).
+            if (widget->isWindow())
+                QTimer::singleShot(0, widget, [hwnd] { HoldFixedSize(hwnd); });
+            return false;
         case QEvent::Close: {
             // The window manager's close request; the window goes only if default processing
             // (or a handler) destroys it.

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -77,6 +78,13 @@ std::unique_ptr<IconRecord> ReadIcon(unsigned groupId)
         return nullptr;
     auto record = std::make_unique<IconRecord>();
     record->pixmap = QPixmap::fromImage(image);
+    buffer.seek(0);
+    QImageReader all(&buffer, "ico");
+    for (int i = 0; i < all.imageCount() && all.jumpToImage(i); ++i) {
+        QImage each = all.read();
+        if (!each.isNull())
+            record->images.push_back(each);
+    }
     return record;
 }
 
@@ -104,6 +112,23 @@ HICON LoadIcon(HINSTANCE, LPCTSTR name)
         found = icons.emplace(id, std::move(record)).first;
     }
     return reinterpret_cast<HICON>(found->second.get());
+}
+
+QPixmap IconPixmapFor(const IconRecord& icon, qreal devicePixelRatio)
+{
+    const int wanted = int(std::ceil(icon.pixmap.width() * devicePixelRatio));
+    const QImage* best = nullptr;
+    for (const QImage& image : icon.images) {
+        const bool bigEnough = image.width() >= wanted;
+        if (!best || (bigEnough && (best->width() < wanted || image.width() < best->width())) ||
+            (!bigEnough && best->width() < wanted && image.width() > best->width()))
+            best = &image;
+    }
+    if (!best || best->width() == icon.pixmap.width())
+        return icon.pixmap;
+    QPixmap pixmap = QPixmap::fromImage(*best);
+    pixmap.setDevicePixelRatio(qreal(best->width()) / icon.pixmap.width());
+    return pixmap;
 }
 
 POINT IconSize(HICON icon)

@@ -28,6 +28,9 @@ struct KeyTranslation {
 KeyTranslation TranslateKeyEvent(const QKeyEvent& event);
 // Remembers which keys are down, for GetKeyState while a key message is handled.
 void NoteKeyState(const QKeyEvent& event);
+// Whether the Alt key being released was pressed alone (no other key since it went down).
+bool AltTappedAlone();
+void ForgetAltTap();
 
 // The layer's focus is authoritative: SetFocus sends WM_KILLFOCUS / WM_SETFOCUS at once,
 // whether or not the toolkit window is active, and focus changes the toolkit makes by itself

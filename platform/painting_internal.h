@@ -30,11 +30,18 @@ DcRecord* LiveDc(HDC hdc);
 
 inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-// One image of an icon group, at the system's standard icon size.
+#include <vector>
+
+// An icon group: its image of the system's standard icon size, and every image it holds (the
+// desktop picks the size it shows; a screen of more device pixels per pixel takes a larger one).
 struct IconRecord {
     QPixmap pixmap;
+    std::vector<QImage> images;
 };
 
 IconRecord* LiveIcon(HICON icon);
+// The icon drawn at its standard size on a device of `devicePixelRatio`: the smallest image of
+// the group with as many device pixels, or the largest one.
+QPixmap IconPixmapFor(const IconRecord& icon, qreal devicePixelRatio);
 // The loaded icons go before the toolkit does.
 void ReleaseIcons();

@@ -58,7 +58,7 @@ QWidget* CreateStaticWidget(HWND hwnd, const WindowCreation& creation, QWidget* 
         unsigned id = creation.iconId;
         HICON icon = id ? LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(id)) : nullptr;
         IconRecord* image = LiveIcon(icon);
-        label->setPixmap(image ? image->pixmap : QPixmap());
+        label->setPixmap(image ? IconPixmapFor(*image, label->devicePixelRatioF()) : QPixmap());
         return label;
     }
     Qt::Alignment horizontal = type == SS_CENTER ? Qt::AlignHCenter
@@ -78,7 +78,7 @@ LRESULT StaticDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
     case WM_CREATE:
         // An icon static takes the icon's size.
         if (label && record && (record->style & SS_TYPEMASK) == SS_ICON && !label->pixmap().isNull())
-            label->resize(label->pixmap().size());
+            label->resize(label->pixmap().deviceIndependentSize().toSize());
         return 0;
     case WM_SETTEXT:
         if (label && record) {

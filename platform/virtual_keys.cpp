@@ -15,6 +15,7 @@ namespace {
 
 Qt::KeyboardModifiers modifiersDown;
 std::set<unsigned> keysDown;
+bool altAlone = false;
 
 // Keys whose virtual-key code does not follow from their character.
 unsigned SpecialVirtualKey(int key)
@@ -214,11 +215,19 @@ void NoteKeyState(const QKeyEvent& event)
 {
     modifiersDown = event.modifiers();
     const unsigned vk = VirtualKeyOf(event);
-    if (event.type() == QEvent::KeyPress)
+    if (event.type() == QEvent::KeyPress) {
+        if (vk != VK_MENU)
+            altAlone = false;
+        else if (!event.isAutoRepeat())
+            altAlone = !(event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier));
         keysDown.insert(vk);
+    }
     else
         keysDown.erase(vk);
 }
+
+bool AltTappedAlone() { return altAlone; }
+void ForgetAltTap() { altAlone = false; }
 
 short GetKeyState(int virtualKey)
 {

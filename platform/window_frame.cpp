@@ -10,9 +10,11 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QThread>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -49,6 +51,20 @@ Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool owned)
     return flags;
 }
 
+bool PropertyHoldsAtom(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t atom)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    bool found = false;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        found = std::find(atoms, atoms + count, atom) != atoms + count;
+    }
+    std::free(reply);
+    return found;
+}
+
 } // namespace
 
 void MarkAsOwnedWindow(QWidget& widget)
@@ -68,6 +84,53 @@ void MarkAsOwnedWindow(QWidget& widget)
     xcb_flush(connection);
 }
 
+// Asked of the window manager before the window is mapped, as the platform knows a window's
+// frame before it shows it; known to the toolkit once the window is shown.
+QMargins FrameMargins(QWidget& widget)
+{
+    if (widget.isVisible()) {
+        const QRect frame = widget.frameGeometry();
+        const QRect client = widget.geometry();
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
+    }
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t request = InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!PropertyHoldsAtom(connection, root, InternAtom(connection, "_NET_SUPPORTED"), request))
+        return {};
+    const xcb_window_t window = xcb_window_t(widget.winId());
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = request;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+    const xcb_atom_t extents = InternAtom(connection, "_NET_FRAME_EXTENTS");
+    const qreal ratio = widget.devicePixelRatioF();
+    // The answer is a property of the window; a manager that says it answers does so at once.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+            const QMargins margins(qRound(v[0] / ratio), qRound(v[2] / ratio), qRound(v[1] / ratio), qRound(v[3] / ratio));
+            std::free(reply);
+            return margins;
+        }
+        std::free(reply);
+        QThread::msleep(10);
+    }
+    return {};
+}
+
 void SetUpTopLevelWidget(QWidget& widget, WindowRecord& record, const WindowCreation& creation)
 {
     widget.setWindowFlags(TopLevelFlags(creation.style, creation.exStyle, record.owner != nullptr));
@@ -78,10 +141,28 @@ void SetUpTopLevelWidget(QWidget& widget, WindowRecord& record, const WindowCrea
     widget.move(creation.rect.topLeft());
     if (creation.style & WS_THICKFRAME) {
         widget.resize(creation.rect.size());
+    } else if (creation.style & WS_MAXIMIZEBOX) {
+        // A window manager offers maximise only to a window it may resize: the window may grow
+        // for it, and HoldFixedSize keeps the size in the normal state.
+        record.fixedClientSize = creation.rect.size();
+        widget.resize(creation.rect.size());
+        widget.setMinimumSize(creation.rect.size());
     } else {
         record.fixedClientSize = creation.rect.size();
         widget.setFixedSize(creation.rect.size());
     }
+}
+
+void HoldFixedSize(HWND hwnd)
+{
+    WindowRecord* record = LiveRecord(hwnd);
+    QWidget* widget = WidgetOf(hwnd);
+    if (!record || !widget || record->parent || !record->fixedClientSize.isValid())
+        return;
+    if (widget->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    if (widget->size() != record->fixedClientSize)
+        widget->resize(record->fixedClientSize);
 }
 
 BOOL GetClientRect(HWND hwnd, LPRECT rect)
@@ -105,7 +186,7 @@ BOOL IsZoomed(HWND hwnd)
     return widget && widget->isWindow() && widget->isMaximized();
 }
 
-// Without WS_THICKFRAME the window keeps its size, except while maximised.
+// Restoring leaves the place and size to the window manager, which keeps them from before.
 BOOL ShowWindow(HWND hwnd, int command)
 {
     WindowRecord* record = LiveRecord(hwnd);
@@ -113,7 +194,6 @@ BOOL ShowWindow(HWND hwnd, int command)
     if (!record || !widget)
         return FALSE;
     const BOOL wasVisible = widget->isVisible();
-    const bool fixed = !record->parent && record->fixedClientSize.isValid();
     switch (command) {
     case SW_HIDE:
         widget->hide();
@@ -124,17 +204,11 @@ BOOL ShowWindow(HWND hwnd, int command)
         widget->showMinimized();
         break;
     case SW_SHOWMAXIMIZED:
-        if (fixed) {
-            widget->setMinimumSize(0, 0);
-            widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        }
         widget->showMaximized();
         break;
     case SW_RESTORE:
     case SW_SHOWNORMAL:
         widget->showNormal();
-        if (fixed)
-            widget->setFixedSize(record->fixedClientSize);
         break;
     default:
         widget->show();
@@ -144,7 +218,8 @@ BOOL ShowWindow(HWND hwnd, int command)
     return wasVisible;
 }
 
-// WM_SETICON: the big and the small icon together make the window's icon.
+// WM_SETICON: the big and the small icon together make the window's icon, with every image of
+// their groups, so that the desktop shows the size it needs without scaling.
 LRESULT SetWindowIcon(HWND hwnd, WPARAM which, HICON icon)
 {
     WindowRecord* record = LiveRecord(hwnd);
@@ -155,9 +230,13 @@ LRESULT SetWindowIcon(HWND hwnd, WPARAM which, HICON icon)
     HICON previous = slot;
     slot = icon;
     QIcon windowIcon;
-    for (HICON h : {record->bigIcon, record->smallIcon})
-        if (IconRecord* image = LiveIcon(h))
-            windowIcon.addPixmap(image->pixmap);
+    for (HICON h : {record->bigIcon, record->smallIcon}) {
+        if (IconRecord* group = LiveIcon(h)) {
+            for (const QImage& image : group->images)
+                if (!windowIcon.availableSizes().contains(image.size()))
+                    windowIcon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
     widget->setWindowIcon(windowIcon);
     return reinterpret_cast<LRESULT>(previous);
 }

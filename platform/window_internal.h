@@ -147,7 +147,11 @@ void SetUpTopLevelWidget(QWidget& widget, WindowRecord& record, const WindowCrea
 // A window owned by another (a modal box): a dialog of its owner's, kept out of the taskbar
 // and the pager. Before the window is first shown.
 void MarkAsOwnedWindow(QWidget& widget);
+// The frame the window manager draws around a top-level window (none on a desktop without one).
+QMargins FrameMargins(QWidget& widget);
 LRESULT SetWindowIcon(HWND hwnd, WPARAM which, HICON icon);
+// A window without a sizing border, resized in its normal state, takes its own size back.
+void HoldFixedSize(HWND hwnd);
 
 // A window may be destroyed from inside the handling of one of its own widget's events (a
 // button's click ends the dialog); its widget is then hidden at once and deleted once no event

@@ -4,7 +4,9 @@
 #include "platform/menu.h"
 #include "platform/menu_internal.h"
 #include "platform/messages.h"
+#include "platform/input_internal.h"
 #include "platform/styles.h"
+#include "platform/virtual_keys.h"
 #include "platform/window_api.h"
 #include "platform/window_internal.h"
 
@@ -13,6 +15,8 @@
 #include <QPointer>
 
 namespace {
+
+HWND menuModeWindow = nullptr;
 
 void Add(MenuRecord& menu, UINT id, const char* text)
 {
@@ -89,4 +93,42 @@ void TrackWindowMenu(HWND window, int globalX, int globalY, bool byMouse)
         return;
     const UINT id = chosen->data().toUInt();
     SendMessage(window, WM_SYSCOMMAND, id, byMouse ? MAKELPARAM(WORD(short(globalX)), WORD(short(globalY))) : 0);
+}
+
+void TrackWindowMenuFromKeyboard(HWND window)
+{
+    if (QWidget* widget = WidgetOf(window)) {
+        const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+        TrackWindowMenu(window, at.x(), at.y(), false);
+    }
+}
+
+void EnterMenuMode(HWND window)
+{
+    WindowRecord* record = LiveRecord(window);
+    if (record && record->systemMenu)
+        menuModeWindow = window;
+}
+
+void LeaveMenuMode()
+{
+    menuModeWindow = nullptr;
+}
+
+bool MenuModeTakesKey(HWND hwnd, unsigned virtualKey, bool press)
+{
+    if (!menuModeWindow || !LiveRecord(menuModeWindow))
+        menuModeWindow = nullptr;
+    if (!menuModeWindow || TopLevelOf(hwnd) != menuModeWindow)
+        return false;
+    if (!press)
+        return true;
+    HWND window = menuModeWindow;
+    menuModeWindow = nullptr;
+    // Alt leaves menu mode as it entered it; its release must not enter it again.
+    if (virtualKey == VK_MENU)
+        ForgetAltTap();
+    if (virtualKey == VK_RETURN || virtualKey == VK_SPACE || virtualKey == VK_DOWN)
+        TrackWindowMenuFromKeyboard(window);
+    return true;
 }

@@ -101,7 +101,12 @@ TEST(PuzzleWindow, HasMinimiseAndMaximiseBoxesNoSizingBorderAndChildrenStayWhenM
         EXPECT_NE(style & WS_MINIMIZEBOX, 0u);
         EXPECT_NE(style & WS_MAXIMIZEBOX, 0u);
         QWidget* window = WidgetOf(dlg);
-        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        // The window manager may resize it (it offers maximise only then); it takes its size back.
+        const QSize size = window->size();
+        window->resize(size + QSize(40, 30));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->size(), size);
         EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
 

@@ -235,6 +235,93 @@ def case_modal_boxes(program):
     key("Return")
 
 
+def about_opens(program, open_menu, name):
+    """`open_menu` opens the window menu (or enters menu mode and opens it); A chooses About."""
+    open_menu()
+    key("a")
+    about = wait_for(f"the About box after {name}", lambda: window_named(program.process.pid, "关于 Nuvrel"), 5.0)
+    check(about is not None, f"{name}: no About box")
+    key("Escape")
+    wait_for(f"the About box to close after {name}",
+             lambda: window_named(program.process.pid, "关于 Nuvrel") is None, 5.0)
+
+
+def case_window_menu_keys(program):
+    """F10 or an Alt tap selects the window menu, Down or Enter opens it; Shift+F10 and the Menu
+    key open it on a button; a right click on a static text or a button opens it."""
+    main = program.main
+    main.click(*BACKGROUND)
+    about_opens(program, lambda: key("F10", "Down"), "F10, Down")
+    about_opens(program, lambda: key("alt", "Return"), "Alt tap, Enter")
+    about_opens(program, lambda: key("alt", "space"), "Alt tap, Space")
+    about_opens(program, lambda: key("shift+F10"), "Shift+F10")
+    about_opens(program, lambda: key("Menu"), "the Menu key")
+    about_opens(program, lambda: main.click(30, 255, button=3), "a right click on the credit text")
+    about_opens(program, lambda: main.click(SOLVE[0] + 20, SOLVE[1] + 15, button=3), "a right click on Solve")
+    check(program.process.poll() is None, "the program ended")
+
+
+def case_maximise_restore(program):
+    """Maximise and restore by the window menu, the title bar and the window manager's request:
+    the frame comes back where it was, and the window keeps its size in the normal state."""
+    main = program.main
+    before = main.frame_rect()
+    maximised = lambda: "_NET_WM_STATE_MAXIMIZED_VERT" in main.states()
+    frame_x, frame_y, frame_w, _ = before
+    title = (frame_x + frame_w // 3, frame_y + (main.client_rect()[1] - frame_y) // 2)
+
+    def title_double_click():
+        run("xdotool", "mousemove", str(title[0]), str(title[1]))
+        settle()
+        run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+        settle()
+
+    ways = [
+        ("the window menu", lambda: (main.click(*BACKGROUND, button=3), key("x")),
+         lambda: (main.click(*BACKGROUND, button=3), key("r"))),
+        ("a double click on the title", title_double_click, None),
+        ("the window manager's request",
+         lambda: run("wmctrl", "-i", "-r", str(main.wid), "-b", "add,maximized_vert,maximized_horz"),
+         lambda: run("wmctrl", "-i", "-r", str(main.wid), "-b", "remove,maximized_vert,maximized_horz")),
+    ]
+    for name, maximise, restore in ways:
+        maximise()
+        check(wait_for(f"maximised by {name}", maximised, 5.0), f"not maximised by {name}")
+        _, _, width, height = main.client_rect()
+        check(width > 600 and height > 500, f"maximised by {name} to only {width}x{height}")
+        if restore:
+            restore()
+        else:
+            run("xdotool", "mousemove", "200", "8")
+            settle()
+            run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+            settle()
+        wait_for(f"restored after {name}", lambda: not maximised(), 5.0)
+        after = eventually(lambda: (main.frame_rect() == before, main.frame_rect()))
+        check(after[0], f"restored after {name} to {after[1]}, not {before}")
+    # A resize request in the normal state (what a drag on the border makes) is taken back.
+    _, _, width, height = main.client_rect()
+    run("wmctrl", "-i", "-r", str(main.wid), "-e", f"0,-1,-1,{width + 140},{height + 130}")
+    time.sleep(1.0)
+    size = eventually(lambda: (main.client_rect()[2:] == (width, height), main.client_rect()[2:]))
+    check(size[0], f"resized to {size[1]} in the normal state")
+
+
+def case_centred_frame(program):
+    """The whole frame, not only the client area, is centred on the screen."""
+    x, y, w, h = program.main.frame_rect()
+    screen = [int(v) for v in run("xdotool", "getdisplaygeometry").split()]
+    dx = 2 * x + w - screen[0]
+    dy = 2 * y + h - screen[1]
+    check(abs(dx) <= 1 and abs(dy) <= 1, f"frame {w}x{h} at {x},{y} is not centred on {screen[0]}x{screen[1]}")
+
+
+def case_icon_sizes(program):
+    """The window offers the icon group's 16, 32 and 48 pixel images."""
+    sizes = sorted(set(int(a) for a, b in re.findall(r"Icon \((\d+) x (\d+)\)", program.main.prop("_NET_WM_ICON")) if a == b))
+    check(sizes == [16, 32, 48], f"icon sizes offered: {sizes}")
+
+
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
 
 

@@ -293,6 +293,16 @@ TEST(Dialog, OpensCentredOnTheScreenOrOverItsOwner)
     EXPECT_LE((innerCentre - ownerCentre).manhattanLength(), 8);
 }
 
+// A resize the window manager makes in the normal state (the user's drag on the border).
+bool KeepsItsSizeWhenResized(QWidget* w)
+{
+    const QSize size = w->size();
+    w->resize(size + QSize(40, 30));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return w->size() == size;
+}
+
 TEST(Dialog, FixedSizeWithoutThickFrameYetMaximisable)
 {
     DialogTemplate t = TestTemplate();
@@ -300,7 +310,7 @@ TEST(Dialog, FixedSizeWithoutThickFrameYetMaximisable)
     TestDialog dialog(t);
     RunModal(dialog, [&] {
         QWidget* w = Widget(dialog);
-        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        EXPECT_TRUE(KeepsItsSizeWhenResized(w));
         EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         QRect goRect = Widget(Item(dialog, kGo))->geometry();
@@ -309,7 +319,7 @@ TEST(Dialog, FixedSizeWithoutThickFrameYetMaximisable)
         EXPECT_EQ(Widget(Item(dialog, kGo))->geometry(), goRect);
         dialog.SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
         EXPECT_FALSE(dialog.IsZoomed());
-        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        EXPECT_TRUE(KeepsItsSizeWhenResized(w));
         dialog.EndDialog(0);
     });
 }

@@ -1,6 +1,7 @@
 // The window menu of the layer's own: the standard commands, the items the program appends,
-// opened by Alt+Space or a right click on the dialog's background; choosing an item sends
-// WM_SYSCOMMAND with its id, also by its access key.
+// opened by Alt+Space, by a right click on the dialog's background, a static text or a push
+// button, by Shift+F10, and from menu mode (F10 or an Alt tap, then Enter, Space or Down);
+// choosing an item sends WM_SYSCOMMAND with its id, also by its access key.
 
 #include "window_test_support.h"
 
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -23,6 +26,7 @@ public:
         InitModalIndirect(SongDialog(150, 60, {
             Item(kEditClass, 1, WS_TABSTOP | WS_BORDER, 5, 5, 50, 12),
             Item(kButtonClass, 100, WS_TABSTOP, 80, 5, 50, 14, "Go"),
+            Item(kStaticClass, 101, SS_LEFT, 5, 30, 50, 8, "label"),
         }));
     }
     std::vector<UINT> commands;
@@ -95,33 +99,51 @@ TEST(WindowMenu, WindowWithoutSystemMenuStyleHasNone)
     EXPECT_EQ(GetSystemMenu(window.m_hWnd, FALSE), nullptr);
 }
 
+void RightClick(QWidget* widget, QPoint at)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+}
+
 TEST(WindowMenu, OpensAndSendsTheChosenItemsId)
 {
     struct Case {
         const char* name;
-        bool byRightClick;
+        std::function<void(MenuDialog&)> open;
         Qt::Key choice;
         UINT expectedCommand;
     };
+    const auto background = [](MenuDialog& d) {
+        QWidget* widget = Widget(d);
+        RightClick(widget, QPoint(widget->width() - 3, widget->height() - 3));
+    };
+    const auto onButton = [](MenuDialog& d) { RightClick(Widget(GetDlgItem(d.m_hWnd, 100)), QPoint(3, 3)); };
+    const auto onLabel = [](MenuDialog& d) { RightClick(Widget(GetDlgItem(d.m_hWnd, 101)), QPoint(3, 3)); };
+    const auto keys = [](std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> sequence) {
+        return [sequence](MenuDialog&) {
+            for (const auto& [key, mods] : sequence)
+                Press(GetFocus(), key, mods);
+        };
+    };
     const Case cases[] = {
-        {"Alt+Space, A", false, Qt::Key_A, kAbout},
-        {"right click, A", true, Qt::Key_A, kAbout},
-        {"Alt+Space, M", false, Qt::Key_M, SC_MOVE},
-        {"Alt+Space, C", false, Qt::Key_C, SC_CLOSE},
+        {"Alt+Space, A", keys({{Qt::Key_Space, Qt::AltModifier}}), Qt::Key_A, kAbout},
+        {"right click on the background, A", background, Qt::Key_A, kAbout},
+        {"right click on a push button, A", onButton, Qt::Key_A, kAbout},
+        {"right click on a static text, A", onLabel, Qt::Key_A, kAbout},
+        {"F10, Down, A", keys({{Qt::Key_F10, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier}}), Qt::Key_A, kAbout},
+        {"F10, Enter, A", keys({{Qt::Key_F10, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}), Qt::Key_A, kAbout},
+        {"Alt tap, Space, A", keys({{Qt::Key_Alt, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}}), Qt::Key_A, kAbout},
+        {"Shift+F10 on a push button, A", keys({{Qt::Key_F10, Qt::ShiftModifier}}), Qt::Key_A, kAbout},
+        {"Alt+Space, M", keys({{Qt::Key_Space, Qt::AltModifier}}), Qt::Key_M, SC_MOVE},
+        {"Alt+Space, C", keys({{Qt::Key_Space, Qt::AltModifier}}), Qt::Key_C, SC_CLOSE},
     };
     for (const Case& c : cases) {
         MenuDialog dialog;
         std::vector<QString> texts;
         RunModal(dialog, [&] {
+            SetFocus(GetDlgItem(dialog.m_hWnd, 100));
             PressInOpenMenu(c.choice, &texts);
-            QWidget* widget = Widget(dialog);
-            if (c.byRightClick) {
-                const QPoint background(widget->width() - 3, widget->height() - 3);
-                QContextMenuEvent event(QContextMenuEvent::Mouse, background, widget->mapToGlobal(background));
-                QApplication::sendEvent(widget, &event);
-            } else {
-                Press(GetFocus(), Qt::Key_Space, Qt::AltModifier);
-            }
+            c.open(dialog);
             if (dialog.m_hWnd)
                 dialog.EndDialog(0);
         });
@@ -133,24 +155,45 @@ TEST(WindowMenu, OpensAndSendsTheChosenItemsId)
     }
 }
 
-TEST(WindowMenu, RightClickOnAControlOpensNoMenu)
+// F10 selects the window menu without opening it; Escape then leaves menu mode and goes no
+// further (it would end the dialog), a second Escape ends it.
+TEST(WindowMenu, EscapeInMenuModeOnlyLeavesIt)
 {
     MenuDialog dialog;
-    bool menuOpened = false;
+    bool openAfterF10 = true;
+    bool openAfterEscape = false;
+    INT_PTR result = RunModal(dialog, [&] {
+        Press(GetFocus(), Qt::Key_F10);
+        openAfterF10 = QApplication::activePopupWidget() != nullptr;
+        Press(GetFocus(), Qt::Key_Escape);
+        openAfterEscape = IsWindow(dialog.m_hWnd);
+        Press(GetFocus(), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(openAfterF10);
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(result, IDCANCEL);
+    // F10 itself is the system's key-menu command; nothing was chosen.
+    EXPECT_EQ(dialog.commands, (std::vector<UINT>{SC_KEYMENU}));
+}
+
+TEST(WindowMenu, RightClickOnAnEditOpensItsOwnMenuNotTheWindowMenu)
+{
+    MenuDialog dialog;
+    std::vector<QString> texts;
     RunModal(dialog, [&] {
         QTimer::singleShot(0, [&] {
-            if (auto* menu = QApplication::activePopupWidget()) {
-                menuOpened = true;
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions())
+                    texts.push_back(action->text());
                 menu->close();
             }
         });
-        QWidget* button = Widget(GetDlgItem(dialog.m_hWnd, 100));
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), button->mapToGlobal(QPoint(3, 3)));
-        QApplication::sendEvent(button, &event);
+        RightClick(Widget(GetDlgItem(dialog.m_hWnd, 1)), QPoint(3, 3));
         QCoreApplication::processEvents();
         dialog.EndDialog(0);
     });
-    EXPECT_FALSE(menuOpened);
+    EXPECT_FALSE(texts.empty());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), QString::fromUtf8("还原(&R)")), texts.end());
     EXPECT_TRUE(dialog.commands.empty());
 }
 
