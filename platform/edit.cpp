@@ -218,6 +218,23 @@ LRESULT GetSelection(EditWidget& edit, WPARAM startOut, LPARAM endOut)
     return LRESULT(MAKELONG(WORD(start), WORD(end)));
 }
 
+// WS_BORDER on whole device pixels, a pixel of the scale thick (at least one): neighbouring
+// edits meet on the same device pixel, so a grid of them keeps even lines at every scale.
+void DrawBorder(QPainter& painter, const QWidget& widget, const QColor& colour)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF device = toDevice.mapRect(QRectF(widget.rect()));
+    const int thickness = std::max(1, qRound(widget.devicePixelRatioF()));
+    const int left = qRound(device.left());
+    const int top = qRound(device.top());
+    const int right = qRound(device.right());
+    const int bottom = qRound(device.bottom());
+    const QTransform toLogical = toDevice.inverted();
+    for (const QRect& band : {QRect(left, top, right - left, thickness), QRect(left, bottom - thickness, right - left, thickness),
+                              QRect(left, top, thickness, bottom - top), QRect(right - thickness, top, thickness, bottom - top)})
+        painter.fillRect(toLogical.mapRect(QRectF(band)), colour);
+}
+
 void EditWidget::paintEvent(QPaintEvent* event)
 {
     EditColours colours{};
@@ -227,10 +244,8 @@ void EditWidget::paintEvent(QPaintEvent* event)
         painter.fillRect(rect(), ToQColor(colours.fill));
         if (colours.textBackground != colours.fill && !text().isEmpty())
             painter.fillRect(TextRect(*this), ToQColor(colours.textBackground));
-        if (hasBorder) {
-            painter.setPen(ToQColor(GetSysColor(COLOR_WINDOWFRAME)));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
+        if (hasBorder)
+            DrawBorder(painter, *this, ToQColor(GetSysColor(COLOR_WINDOWFRAME)));
     }
     // The line edit then draws only text, selection and caret on top.
     QPalette textPalette = palette();

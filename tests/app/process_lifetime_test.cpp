@@ -1,7 +1,9 @@
 // The order in which the real program constructs and destroys its process-lifetime objects.
 //
-// Observed from outside: the real nuvrel executable runs under a debugger on the offscreen
-// platform, with breakpoints that only log the constructors and destructors of the application
+// Observed from outside: the real program, its sources built once more unoptimised and with
+// debug information whatever the build type (no constructor inlined away), runs under a
+// debugger on the offscreen platform, with breakpoints that only log the constructors and
+// destructors of the application
 // object, the cells and the snapshot texts. The one intervention is a close request posted to
 // the puzzle window once it is initialised, as a window manager sends it; the program then ends
 // by its own path and the runtime destroys the objects. Nothing in the program is configured.

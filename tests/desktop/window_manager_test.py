@@ -119,7 +119,7 @@ def window_named(pid, title):
 
 def wait_for_window_manager():
     """openbox announces itself a moment before it manages new windows: a window mapped in
-    between stays unmapped. A probe window, started again until the manager maps it, shows
+    between goes unmanaged. A probe window, started again until the manager takes it, shows
     that it does."""
     end = time.monotonic() + 30
     while time.monotonic() < end:
@@ -128,8 +128,10 @@ def wait_for_window_manager():
         try:
             for _ in range(20):
                 time.sleep(0.1)
-                if run("xdotool", "search", "--onlyvisible", "--classname", "nuvrel-wm-probe", check_status=False).strip():
-                    return
+                # WM_STATE is the manager's mark on a window it manages.
+                for wid in run("xdotool", "search", "--classname", "nuvrel-wm-probe", check_status=False).split():
+                    if "Normal" in Window(int(wid)).prop("WM_STATE"):
+                        return
         finally:
             probe.terminate()
             probe.wait()
@@ -320,6 +322,36 @@ def case_icon_sizes(program):
     """The window offers the icon group's 16, 32 and 48 pixel images."""
     sizes = sorted(set(int(a) for a, b in re.findall(r"Icon \((\d+) x (\d+)\)", program.main.prop("_NET_WM_ICON")) if a == b))
     check(sizes == [16, 32, 48], f"icon sizes offered: {sizes}")
+
+
+def dark_runs(line):
+    """(start, length) of each run of dark pixels along a line of pixels."""
+    runs, start = [], None
+    for i, (r, g, b) in enumerate(line + [(255, 255, 255)]):
+        dark = r + g + b < 150
+        if dark and start is None:
+            start = i
+        elif not dark and start is not None:
+            runs.append((start, i - start))
+            start = None
+    return runs
+
+
+def case_grid_at_scale_2(program):
+    """At a scale of 2 the cell borders lie on whole device pixels: every line between two cells
+    is as thick as two borders, with no light seam, and the outer lines as thick as one."""
+    main = program.main
+    x, y, w, h = (2 * v for v in GRID)
+    grid = main.grab((x - 2, y - 2, w + 4, h + 4))
+    for name, lines in (("row", [grid[2 + 25 * 2 * r + 25] for r in range(9)]),
+                        ("column", [[row[2 + 25 * 2 * c + 25] for row in grid] for c in range(9)])):
+        for index, line in enumerate(lines):
+            runs = dark_runs(line)
+            widths = [length for _, length in runs]
+            check(len(runs) == 10 and widths[0] == widths[-1] == 2 and all(v == 4 for v in widths[1:-1]),
+                  f"{name} {index}: dark lines {runs}, wanted 10 lines of 2, 4, ..., 4, 2 device pixels")
+            starts = [start for start, _ in runs]
+            check(all(b - a == 50 for a, b in zip(starts[1:-1], starts[2:-1])), f"{name} {index}: lines at {starts}")
 
 
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
