@@ -1,6 +1,6 @@
-// A top-level window on the desktop: the frame the window manager draws as the style asks,
-// the show states (minimised, maximised, restored) and the fixed size of a window without a
-// sizing border, and the icons it offers.
+// A top-level window on the desktop: the frame the window manager draws as the style asks (and
+// its extents, known before the window is shown), the marks of a window owned by another, the
+// show states and the size a window without a sizing border holds, and the icons it offers.
 
 #include "platform/messages.h"
 #include "platform/painting_internal.h"
@@ -19,6 +19,16 @@
 #include <cstring>
 
 namespace {
+
+// The X11 desktop's connection; null elsewhere (the offscreen platform may offer the interface
+// without a display).
+xcb_connection_t* DesktopConnection()
+{
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
 
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
 {
@@ -69,11 +79,7 @@ bool PropertyHoldsAtom(xcb_connection_t* connection, xcb_window_t window, xcb_at
 
 void MarkAsOwnedWindow(QWidget& widget)
 {
-    // Only on the X11 desktop (the offscreen platform may offer the interface without a display).
-    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
-                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                    : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = DesktopConnection();
     if (!connection)
         return;
     const xcb_atom_t states[] = {InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
@@ -94,10 +100,7 @@ QMargins FrameMargins(QWidget& widget)
         return QMargins(client.left() - frame.left(), client.top() - frame.top(),
                         frame.right() - client.right(), frame.bottom() - client.bottom());
     }
-    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
-                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                    : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = DesktopConnection();
     if (!connection)
         return {};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
