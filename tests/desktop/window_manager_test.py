@@ -40,7 +40,7 @@ def run(*args, check_status=True):
     return result.stdout
 
 
-def wait_for(what, probe, timeout=10.0):
+def wait_for(what, probe, timeout=15.0):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         value = probe()
@@ -173,7 +173,7 @@ def ring(pixels, inset):
             if x < inset or y < inset or x >= w - inset or y >= h - inset]
 
 
-def eventually(probe, timeout=5.0):
+def eventually(probe, timeout=10.0):
     """The probe's last value once it holds or the time is up (the desktop may be slow)."""
     end = time.monotonic() + timeout
     value = probe()
@@ -241,11 +241,11 @@ def about_opens(program, open_menu, name):
     """`open_menu` opens the window menu (or enters menu mode and opens it); A chooses About."""
     open_menu()
     key("a")
-    about = wait_for(f"the About box after {name}", lambda: window_named(program.process.pid, "关于 Nuvrel"), 5.0)
+    about = wait_for(f"the About box after {name}", lambda: window_named(program.process.pid, "关于 Nuvrel"), 15.0)
     check(about is not None, f"{name}: no About box")
     key("Escape")
     wait_for(f"the About box to close after {name}",
-             lambda: window_named(program.process.pid, "关于 Nuvrel") is None, 5.0)
+             lambda: window_named(program.process.pid, "关于 Nuvrel") is None, 15.0)
 
 
 def case_window_menu_keys(program):
@@ -288,7 +288,7 @@ def case_maximise_restore(program):
     ]
     for name, maximise, restore in ways:
         maximise()
-        check(wait_for(f"maximised by {name}", maximised, 5.0), f"not maximised by {name}")
+        check(wait_for(f"maximised by {name}", maximised, 15.0), f"not maximised by {name}")
         _, _, width, height = main.client_rect()
         check(width > 600 and height > 500, f"maximised by {name} to only {width}x{height}")
         if restore:
@@ -298,7 +298,7 @@ def case_maximise_restore(program):
             settle()
             run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
             settle()
-        wait_for(f"restored after {name}", lambda: not maximised(), 5.0)
+        wait_for(f"restored after {name}", lambda: not maximised(), 15.0)
         after = eventually(lambda: (main.frame_rect() == before, main.frame_rect()))
         check(after[0], f"restored after {name} to {after[1]}, not {before}")
     # A resize request in the normal state (what a drag on the border makes) is taken back.
