@@ -43,18 +43,6 @@ bool Augment(const unsigned edges[9], int left, unsigned& seen, int leftOf[9])
     return false;
 }
 
-// Whether every left vertex in `must` can have a right vertex of its own.
-bool CoversAll(const unsigned edges[9], unsigned must)
-{
-    int leftOf[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
-    for (; must; must &= must - 1) {
-        unsigned seen = 0;
-        if (!Augment(edges, __builtin_ctz(must), seen, leftOf))
-            return false;
-    }
-    return true;
-}
-
 // The unit that two peers share, the first of row, column and box.
 int SharedUnit(int cell, int peer)
 {
@@ -65,12 +53,56 @@ int SharedUnit(int cell, int peer)
     return 18 + (cell / 27) * 3 + (cell % 9) / 3;
 }
 
-unsigned Transposed(const unsigned edges[9], int right)
+// A digit's place search is a quick refutation, not a full proof; past this many steps it gives
+// up and lets the main search decide.
+constexpr int kPatternBudget = 64;
+
+// Columns of the boxes of one band that `boxes` (three bits, one per stack) names.
+unsigned ColumnsOfBoxes(unsigned boxes)
 {
-    unsigned column = 0;
-    for (int left = 0; left < 9; ++left)
-        column |= ((edges[left] >> right) & 1u) << left;
-    return column;
+    return (boxes & 1u ? 0x7u : 0u) | (boxes & 2u ? 0x38u : 0u) | (boxes & 4u ? 0x1C0u : 0u);
+}
+
+// Whether one digit, with places `rows` (bit c of rows[r] for the cell in row r, column c), can
+// take a place in every unit of `need` and at most one in any unit of `open` (units numbered
+// as everywhere: rows, then columns, then boxes). A plain search on the unit with fewest places;
+// it answers yes when `budget` runs out, as it never needs to be more than a quick refutation.
+bool PatternExists(const unsigned rows[9], uint32_t need, uint32_t open, int& budget)
+{
+    if (need == 0 || --budget < 0)
+        return true;
+    unsigned usable[9];
+    for (int r = 0; r < 9; ++r)
+        usable[r] = (open >> r & 1u) ? rows[r] & (open >> 9) & ColumnsOfBoxes(open >> (18 + r / 3 * 3) & 7u) : 0;
+    int best = -1, fewest = 10;
+    for (uint32_t left = need; left; left &= left - 1) {
+        const int u = __builtin_ctz(left);
+        int places = 0;
+        if (u < 9) {
+            places = CountBits(usable[u]);
+        } else if (u < 18) {
+            for (int r = 0; r < 9; ++r)
+                places += usable[r] >> (u - 9) & 1u;
+        } else {
+            const int band = (u - 18) / 3, stack = (u - 18) % 3;
+            for (int r = 3 * band; r < 3 * band + 3; ++r)
+                places += CountBits(usable[r] & (0x7u << (3 * stack)));
+        }
+        if (places < fewest) {
+            fewest = places;
+            best = u;
+        }
+    }
+    for (int k = 0; k < 9; ++k) {
+        const int cell = Units().cells[best][k];
+        const int r = cell / 9, c = cell % 9;
+        if (!(usable[r] >> c & 1u))
+            continue;
+        const uint32_t taken = 1u << r | 1u << (9 + c) | 1u << (18 + r / 3 * 3 + c / 3);
+        if (PatternExists(rows, need & ~taken, open & ~taken, budget))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -266,43 +298,28 @@ bool CellGrid::KeepMatchableDigits(int unit)
 }
 
 // A unit whose open cells are as many as its missing digits must take each of them once, one
-// that has fewer open cells may leave some out. For each digit, the cells that can take it must
-// give every such unit of one kind its own cell while rows, columns and boxes of another kind
-// take it at most once: a matching between the two kinds of units. Units with repeated digits or
-// holes make the count fail where no single unit shows it (two 8s in a column leave one of
-// eight other columns without an 8 when only seven rows can take one), and the search would
-// otherwise have to try every arrangement to find that out. A matching that covers the needy
-// units of both kinds exists when one covers each kind.
+// that has fewer open cells may leave some out. So each digit must find places that give every
+// such unit one while no row, column or box gets two. Units with repeated digits or holes make
+// that fail where no single unit shows it (two 8s in a column leave one of eight other columns
+// without an 8 when only seven rows can take one), and the search would otherwise have to try
+// every arrangement of all the digits to find that out.
 bool CellGrid::DigitsFitAcrossUnits()
 {
-    // The kinds of units each matching joins, in the order of the edge tables below.
-    constexpr int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
     for (; m_dirtyDigits; m_dirtyDigits &= m_dirtyDigits - 1) {
         const int d = __builtin_ctz(m_dirtyDigits);
         const unsigned bit = 1u << d;
-        // edges[pair][unit of the first kind]: units of the second kind sharing a cell for d.
-        unsigned edges[3][9] = {};
-        for (int cell = 0; cell < 81; ++cell) {
-            if (!(m_cand[cell] & bit))
-                continue;
-            const int r = cell / 9, c = cell % 9, b = (r / 3) * 3 + c / 3;
-            edges[0][r] |= 1u << c;
-            edges[1][r] |= 1u << b;
-            edges[2][c] |= 1u << b;
-        }
-        unsigned need[3] = {};
-        for (int kind = 0; kind < 3; ++kind)
-            for (int k = 0; k < 9; ++k)
-                if ((m_tightUnits >> (9 * kind + k) & 1u) && !(m_held[9 * kind + k] & bit))
-                    need[kind] |= 1u << k;
-        for (int p = 0; p < 3; ++p) {
-            unsigned back[9];
-            for (int k = 0; k < 9; ++k)
-                back[k] = Transposed(edges[p], k);
-            if (!CoversAll(edges[p], need[kPairs[p][0]]) || !CoversAll(back, need[kPairs[p][1]])) {
-                ++m_weights->digit[d];
-                return false;
-            }
+        unsigned rows[9] = {};
+        for (int cell = 0; cell < 81; ++cell)
+            if (m_cand[cell] & bit)
+                rows[cell / 9] |= 1u << (cell % 9);
+        uint32_t open = 0;
+        for (int u = 0; u < 27; ++u)
+            if (!(m_held[u] & bit))
+                open |= 1u << u;
+        int budget = kPatternBudget;
+        if (!PatternExists(rows, m_tightUnits & open, open, budget)) {
+            ++m_weights->digit[d];
+            return false;
         }
     }
     return true;
