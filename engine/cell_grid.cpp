@@ -19,10 +19,7 @@ int DigitOf(unsigned bit)
 
 int CountBits(unsigned mask)
 {
-    int n = 0;
-    for (; mask; mask &= mask - 1)
-        ++n;
-    return n;
+    return __builtin_popcount(mask);
 }
 
 // Bipartite matching on bit masks, nine vertices a side: edges[i] holds the right vertices of
@@ -174,6 +171,11 @@ bool CellGrid::Place(int cell, int digit)
     return Propagate();
 }
 
+void CellGrid::Assume(int cell, int digit)
+{
+    Decide(cell, DigitBit(digit));
+}
+
 bool CellGrid::Eliminate(int cell, int digit)
 {
     if (m_value[cell] != 0)
@@ -237,14 +239,36 @@ bool CellGrid::Propagate()
 bool CellGrid::KeepMatchableDigits(int unit)
 {
     const SudokuUnits& units = Units();
+    unsigned edges[9];
+    int open = 0, fewest = 9;
+    for (int k = 0; k < 9; ++k) {
+        edges[k] = m_cand[units.cells[unit][k]];
+        if (edges[k]) {
+            ++open;
+            fewest = CountBits(edges[k]) < fewest ? CountBits(edges[k]) : fewest;
+        }
+    }
+    // With at least as many candidates in each cell as there are cells, every choice of a cell's
+    // digit leaves enough for the others: nothing to remove.
+    if (fewest >= open)
+        return true;
     int cellOfDigit[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     int digitOfCell[9] = {};
-    unsigned edges[9];
-    for (int k = 0; k < 9; ++k)
-        edges[k] = m_cand[units.cells[unit][k]];
+    // Each cell first takes its lowest digit still free; paths move earlier partners only when
+    // that fails.
+    unsigned taken = 0, waiting = 0;
     for (int k = 0; k < 9; ++k) {
+        const unsigned left = edges[k] & ~taken;
+        if (left) {
+            taken |= left & (0u - left);
+            cellOfDigit[__builtin_ctz(left)] = k;
+        } else if (edges[k]) {
+            waiting |= 1u << k;
+        }
+    }
+    for (; waiting; waiting &= waiting - 1) {
         unsigned tried = 0;
-        if (edges[k] && !Augment(edges, k, tried, cellOfDigit))
+        if (!Augment(edges, __builtin_ctz(waiting), tried, cellOfDigit))
             return false;
     }
     unsigned matched = 0;
@@ -263,29 +287,27 @@ bool CellGrid::KeepMatchableDigits(int unit)
         for (unsigned from = edges[k] & ~(1u << digitOfCell[k]); from; from &= from - 1)
             next[__builtin_ctz(from)] |= 1u << digitOfCell[k];
     }
-    unsigned reach[9];
-    for (int d = 0; d < 9; ++d)
-        reach[d] = next[d];
-    for (int via = 0; via < 9; ++via)
-        for (int d = 0; d < 9; ++d)
-            if (reach[d] & (1u << via))
-                reach[d] |= reach[via];
+    // The digits reachable from `from` along those steps, `from` included.
+    auto reachable = [&next](unsigned from) {
+        for (unsigned frontier = from; frontier;) {
+            unsigned step = 0;
+            for (; frontier; frontier &= frontier - 1)
+                step |= next[__builtin_ctz(frontier)];
+            frontier = step & ~from;
+            from |= step;
+        }
+        return from;
+    };
     // Digits reached from a digit no cell uses can be swapped in along a path that ends there.
-    unsigned free = kAllDigits & ~matched;
-    for (int d = 0; d < 9; ++d)
-        if (free & (1u << d))
-            free |= reach[d];
+    const unsigned free = reachable(kAllDigits & ~matched);
     for (int k = 0; k < 9; ++k) {
         if (edges[k] == 0)
             continue;
         const int own = digitOfCell[k];
-        unsigned keep = (1u << own) | free;
-        for (unsigned other = edges[k] & ~keep; other; other &= other - 1) {
-            const int d = __builtin_ctz(other);
-            if (reach[own] & (1u << d))
-                keep |= 1u << d;
-        }
-        const unsigned cand = edges[k] & keep;
+        unsigned cand = edges[k] & ((1u << own) | free);
+        // Any other digit must lie on a cycle through this cell's own one.
+        if (cand != edges[k])
+            cand |= edges[k] & reachable(next[own]);
         if (cand == edges[k])
             continue;
         const int cell = units.cells[unit][k];
@@ -362,8 +384,7 @@ void CellGrid::Search(int limit, int& found, int solution[81]) const
     }
     if (bestCell < 0) {
         if (found++ == 0)
-            for (int cell = 0; cell < 81; ++cell)
-                solution[cell] = m_value[cell];
+            WriteSolution(solution);
         return;
     }
     int bestUnit = -1;
@@ -405,4 +426,46 @@ void CellGrid::Search(int limit, int& found, int solution[81]) const
         if (next.Place(bestCell, DigitOf(cand & (0u - cand))))
             next.Search(limit, found, solution);
     }
+}
+
+int CellGrid::FindFirstInOrder(long budget, int solution[81]) const
+{
+    CellGrid work = *this;
+    return work.SearchInOrder(budget, solution);
+}
+
+// Depth first on the first open cell, digits ascending, so the first completion met is the
+// smallest. The last digit continues on this grid, which is no longer needed.
+int CellGrid::SearchInOrder(long& budget, int solution[81])
+{
+    for (int cell = 0;; ++cell) {
+        while (cell < 81 && m_cand[cell] == 0)
+            ++cell;
+        if (cell == 81) {
+            WriteSolution(solution);
+            return 1;
+        }
+        for (unsigned cand = m_cand[cell];; cand &= cand - 1) {
+            const int digit = DigitOf(cand & (0u - cand));
+            if ((cand & (cand - 1)) == 0) {
+                if (!Place(cell, digit))
+                    return 0;
+                break;
+            }
+            if (--budget < 0)
+                return -1;
+            CellGrid next = *this;
+            if (next.Place(cell, digit)) {
+                const int result = next.SearchInOrder(budget, solution);
+                if (result != 0)
+                    return result;
+            }
+        }
+    }
+}
+
+void CellGrid::WriteSolution(int solution[81]) const
+{
+    for (int cell = 0; cell < 81; ++cell)
+        solution[cell] = m_value[cell];
 }

@@ -23,6 +23,11 @@ public:
     bool Load(const int board[9][9], int start, ConflictWeights& weights);
     bool Place(int cell, int digit);
     bool Eliminate(int cell, int digit);
+    // The open cell takes the digit a known completion has there; what follows from it waits
+    // for the next Propagate().
+    void Assume(int cell, int digit);
+    // Singles and matchings until nothing changes; false on a contradiction.
+    bool Propagate();
 
     // Digit in the cell (a given or a decided open cell), 0 while open or a hole.
     int Value(int cell) const { return m_value[cell]; }
@@ -31,14 +36,18 @@ public:
 
     // Counts completions up to `limit`; the first one found goes to `solution` (all 81 values).
     int CountSolutions(int limit, int solution[81]) const;
+    // The smallest completion in row-major order: 1 with it in `solution`, or 0 when there is
+    // none, found by branching on the first open cell; -1 after `budget` branches without either.
+    int FindFirstInOrder(long budget, int solution[81]) const;
 
 private:
     void Restrict(int cell, unsigned cand);
     void Decide(int cell, unsigned bit);
-    bool Propagate();
     bool KeepMatchableDigits(int unit);
     bool DigitsFitAcrossUnits();
     void Search(int limit, int& found, int solution[81]) const;
+    int SearchInOrder(long& budget, int solution[81]);
+    void WriteSolution(int solution[81]) const;
 
     uint8_t m_value[81];
     uint16_t m_cand[81];

@@ -45,9 +45,12 @@ bool FindSmallestCompletion(int board[9][9], int start)
         BandGrid grid;
         return grid.Load(board) && FindSmallestCompletionIn(grid, board, start);
     }
+    // No row-major search of the whole board: its dead ends would teach the conflict weights
+    // the wrong places. In a trial it usually runs straight to the answer, one branch a cell.
     ConflictWeights weights;
     CellGrid grid;
-    return grid.Load(board, start, weights) && FindSmallestCompletionIn(grid, board, start);
+    return grid.Load(board, start, weights) &&
+           FindSmallestCompletionIn(grid, board, start, InOrderBudget{0, 100});
 }
 
 SolveResult SolveWholeBoard(int board[9][9])
