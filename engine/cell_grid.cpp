@@ -54,6 +54,9 @@ int SharedUnit(int cell, int peer)
 // up and lets the main search decide.
 constexpr int kPatternBudget = 64;
 
+// Nodes of the first run of a search; each further run gets twice as many.
+constexpr long kFirstRunNodes = 256;
+
 // Columns of the boxes of one band that `boxes` (three bits, one per stack) names.
 unsigned ColumnsOfBoxes(unsigned boxes)
 {
@@ -347,11 +350,18 @@ bool CellGrid::DigitsFitAcrossUnits()
     return true;
 }
 
+// Runs the search again and again with twice the nodes each time, until one run finishes. A poor
+// early branch can hide a dead subtree of millions of nodes; the conflicts counted in a run that
+// got lost there lead the next one past it.
 int CellGrid::CountSolutions(int limit, int solution[81]) const
 {
-    int found = 0;
-    Search(limit, found, solution);
-    return found;
+    for (long nodes = kFirstRunNodes;; nodes *= 2) {
+        int found = 0;
+        long nodesLeft = nodes;
+        Search(limit, found, solution, nodesLeft);
+        if (nodesLeft >= 0)
+            return found;
+    }
 }
 
 // Branches on the fewest alternatives per conflict seen so far: the candidates of one open cell,
@@ -359,8 +369,10 @@ int CellGrid::CountSolutions(int limit, int solution[81]) const
 // candidate digits as undecided cells) must hold, against those of the unit and the digit.
 // Fewest alternatives alone can wander through a huge dead subtree while the contradiction
 // sits in a unit or a digit count that it never looks at; the conflicts lead it there.
-void CellGrid::Search(int limit, int& found, int solution[81]) const
+void CellGrid::Search(int limit, int& found, int solution[81], long& nodesLeft) const
 {
+    if (--nodesLeft < 0)
+        return;
     const SudokuUnits& units = Units();
     const ConflictWeights& weights = *m_weights;
     // The best choice so far has `bestCount` alternatives against `bestWeight` conflicts.
@@ -415,16 +427,16 @@ void CellGrid::Search(int limit, int& found, int solution[81]) const
                 continue;
             CellGrid next = *this;
             if (next.Place(cell, DigitOf(bestDigit)))
-                next.Search(limit, found, solution);
-            if (found >= limit)
+                next.Search(limit, found, solution, nodesLeft);
+            if (found >= limit || nodesLeft < 0)
                 return;
         }
         return;
     }
-    for (unsigned cand = m_cand[bestCell]; cand && found < limit; cand &= cand - 1) {
+    for (unsigned cand = m_cand[bestCell]; cand && found < limit && nodesLeft >= 0; cand &= cand - 1) {
         CellGrid next = *this;
         if (next.Place(bestCell, DigitOf(cand & (0u - cand))))
-            next.Search(limit, found, solution);
+            next.Search(limit, found, solution, nodesLeft);
     }
 }
 

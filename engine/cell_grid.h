@@ -45,7 +45,7 @@ private:
     void Decide(int cell, unsigned bit);
     bool KeepMatchableDigits(int unit);
     bool DigitsFitAcrossUnits();
-    void Search(int limit, int& found, int solution[81]) const;
+    void Search(int limit, int& found, int solution[81], long& nodesLeft) const;
     int SearchInOrder(long& budget, int solution[81]);
     void WriteSolution(int solution[81]) const;
 
