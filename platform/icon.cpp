@@ -1,5 +1,5 @@
-// Icons from the program's icon groups: the image of the standard icon size, loaded once per
-// group and kept until the toolkit goes.
+// Icons from the program's icon groups: the image of the standard icon size and the best image
+// of each size the group holds, loaded once per group and kept until the toolkit goes.
 
 #include "platform/icon.h"
 
@@ -14,6 +14,9 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,26 +31,37 @@ WORD ReadWord(const std::vector<BYTE>& bytes, std::size_t at)
     return WORD(bytes[at] | (bytes[at + 1] << 8));
 }
 
-// The platform picks, among the images of the wanted size, the one with the most colours.
-// The icon file's directory says each image's size and bit count (0 in a size byte is 256).
-int PickImage(const std::vector<BYTE>& iconFile, int width, int height)
+struct DirectoryEntry {
+    int width;
+    int height;
+    int bits;
+};
+
+// The icon file's directory: each image's size and bit count (0 in a size byte is 256).
+std::vector<DirectoryEntry> ReadDirectory(const std::vector<BYTE>& iconFile)
 {
+    std::vector<DirectoryEntry> directory;
     if (iconFile.size() < 6)
-        return -1;
+        return directory;
     const int count = ReadWord(iconFile, 4);
-    int best = -1;
-    int bestBits = -1;
     for (int i = 0; i < count; ++i) {
         std::size_t entry = 6 + std::size_t(i) * 16;
         if (entry + 16 > iconFile.size())
             break;
-        int w = iconFile[entry] ? iconFile[entry] : 256;
-        int h = iconFile[entry + 1] ? iconFile[entry + 1] : 256;
-        int bits = ReadWord(iconFile, entry + 6);
-        if (w == width && h == height && bits > bestBits) {
+        directory.push_back({iconFile[entry] ? iconFile[entry] : 256, iconFile[entry + 1] ? iconFile[entry + 1] : 256,
+                             ReadWord(iconFile, entry + 6)});
+    }
+    return directory;
+}
+
+// The platform picks, among the images of the wanted size, the one with the most colours.
+int PickImage(const std::vector<DirectoryEntry>& directory, int width, int height)
+{
+    int best = -1;
+    for (int i = 0; i < int(directory.size()); ++i) {
+        const DirectoryEntry& entry = directory[std::size_t(i)];
+        if (entry.width == width && entry.height == height && (best < 0 || entry.bits > directory[std::size_t(best)].bits))
             best = i;
-            bestBits = bits;
-        }
     }
     return best;
 }
@@ -59,7 +73,8 @@ std::unique_ptr<IconRecord> ReadIcon(unsigned groupId)
         return nullptr;
     const int width = GetSystemMetrics(SM_CXICON);
     const int height = GetSystemMetrics(SM_CYICON);
-    int index = PickImage(iconFile, width, height);
+    const std::vector<DirectoryEntry> directory = ReadDirectory(iconFile);
+    int index = PickImage(directory, width, height);
 
     QByteArray bytes(reinterpret_cast<const char*>(iconFile.data()), int(iconFile.size()));
     QBuffer buffer(&bytes);
@@ -78,10 +93,16 @@ std::unique_ptr<IconRecord> ReadIcon(unsigned groupId)
         return nullptr;
     auto record = std::make_unique<IconRecord>();
     record->pixmap = QPixmap::fromImage(image);
+    // Of each size the group holds, the image the platform would pick for that size.
+    std::set<std::pair<int, int>> sizes;
+    for (const DirectoryEntry& entry : directory)
+        sizes.insert({entry.width, entry.height});
     buffer.seek(0);
     QImageReader all(&buffer, "ico");
-    for (int i = 0; i < all.imageCount() && all.jumpToImage(i); ++i) {
-        QImage each = all.read();
+    for (auto [w, h] : sizes) {
+        QImage each;
+        if (all.jumpToImage(PickImage(directory, w, h)))
+            each = all.read();
         if (!each.isNull())
             record->images.push_back(each);
     }
@@ -124,10 +145,13 @@ QPixmap IconPixmapFor(const IconRecord& icon, qreal devicePixelRatio)
             (!bigEnough && best->width() < wanted && image.width() > best->width()))
             best = &image;
     }
-    if (!best || best->width() == icon.pixmap.width())
+    if (!best || wanted == icon.pixmap.width())
         return icon.pixmap;
-    QPixmap pixmap = QPixmap::fromImage(*best);
-    pixmap.setDevicePixelRatio(qreal(best->width()) / icon.pixmap.width());
+    // Scaled here, smoothly, to the device pixels it covers: the painter would scale it pixel by
+    // pixel.
+    QPixmap pixmap = QPixmap::fromImage(
+        best->width() == wanted ? *best : best->scaled(wanted, wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(qreal(wanted) / icon.pixmap.width());
     return pixmap;
 }
 

@@ -32,8 +32,9 @@ inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), G
 
 #include <vector>
 
-// An icon group: its image of the system's standard icon size, and every image it holds (the
-// desktop picks the size it shows; a screen of more device pixels per pixel takes a larger one).
+// An icon group: its image of the system's standard icon size, and its best image of each size
+// it holds (the desktop picks the size it shows; a screen of more device pixels per pixel takes
+// a larger one).
 struct IconRecord {
     QPixmap pixmap;
     std::vector<QImage> images;
@@ -41,7 +42,7 @@ struct IconRecord {
 
 IconRecord* LiveIcon(HICON icon);
 // The icon drawn at its standard size on a device of `devicePixelRatio`: the smallest image of
-// the group with as many device pixels, or the largest one.
+// the group with as many device pixels, or the largest one, scaled to that many.
 QPixmap IconPixmapFor(const IconRecord& icon, qreal devicePixelRatio);
 // The loaded icons go before the toolkit does.
 void ReleaseIcons();

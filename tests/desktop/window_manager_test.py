@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The program's window as a window manager (openbox, default configuration) and its user see
 it: the keyboard focus drawn on the buttons, the modal boxes as transient dialogs, maximise and
-restore, the window menu from the keyboard, the frame's place, the icons offered, the grid at a
-scale of 2. Run on a private desktop by desktop_session.sh; one case per run:
+restore, the window menu from the keyboard, the frame's place, the icons offered, the grid at
+scales of 1.25, 1.5 and 2, the About box's icon at 1.5. Run on a private desktop by
+desktop_session.sh; one case per run:
 
     window_manager_test.py PROGRAM CASE
 """
@@ -337,21 +338,80 @@ def dark_runs(line):
     return runs
 
 
-def case_grid_at_scale_2(program):
-    """At a scale of 2 the cell borders lie on whole device pixels: every line between two cells
-    is as thick as two borders, with no light seam, and the outer lines as thick as one."""
+def check_grid_at_scale(program, scale):
+    """At a scale of 1.25, 1.5 or 2 the cell borders lie on whole device pixels, as wide as the
+    scale rounded (at least one): every line between two cells is as thick as two borders, with
+    no light seam, the outer lines as thick as one, and the lines a cell's size apart."""
     main = program.main
-    x, y, w, h = (2 * v for v in GRID)
+    border = max(1, int(scale + 0.5))
+    x, y, w, h = (round(v * scale) for v in GRID)
     grid = main.grab((x - 2, y - 2, w + 4, h + 4))
-    for name, lines in (("row", [grid[2 + 25 * 2 * r + 25] for r in range(9)]),
-                        ("column", [[row[2 + 25 * 2 * c + 25] for row in grid] for c in range(9)])):
+    # Through the middle of each row and each column of cells.
+    middles = [round((GRID[0] + 25 * i + 12) * scale) - x + 2 for i in range(9)]
+    pitches = {int(25 * scale), int(25 * scale + 0.999)}
+    for name, lines in (("row", [grid[m] for m in middles]),
+                        ("column", [[row[m] for row in grid] for m in middles])):
         for index, line in enumerate(lines):
             runs = dark_runs(line)
             widths = [length for _, length in runs]
-            check(len(runs) == 10 and widths[0] == widths[-1] == 2 and all(v == 4 for v in widths[1:-1]),
-                  f"{name} {index}: dark lines {runs}, wanted 10 lines of 2, 4, ..., 4, 2 device pixels")
+            check(len(runs) == 10 and widths[0] == widths[-1] == border and all(v == 2 * border for v in widths[1:-1]),
+                  f"scale {scale}, {name} {index}: dark lines {runs}, wanted 10 lines of "
+                  f"{border}, {2 * border}, ..., {2 * border}, {border} device pixels")
             starts = [start for start, _ in runs]
-            check(all(b - a == 50 for a, b in zip(starts[1:-1], starts[2:-1])), f"{name} {index}: lines at {starts}")
+            check(all(b - a in pitches for a, b in zip(starts[1:-1], starts[2:-1])),
+                  f"scale {scale}, {name} {index}: lines at {starts}")
+
+
+def case_grid_at_scale_1_25(program):
+    check_grid_at_scale(program, 1.25)
+
+
+def case_grid_at_scale_1_5(program):
+    check_grid_at_scale(program, 1.5)
+
+
+def case_grid_at_scale_2(program):
+    check_grid_at_scale(program, 2)
+
+
+def true_colour_image(icon_file, size, background):
+    """The icon file's image of `size` pixels with the most colours, over `background`, as rows
+    of (r, g, b), decoded by ImageMagick."""
+    with open(icon_file, "rb") as f:
+        data = f.read()
+    count = int.from_bytes(data[4:6], "little")
+    entries = [(data[6 + 16 * i] or 256, int.from_bytes(data[6 + 16 * i + 6:6 + 16 * i + 8], "little"), i)
+               for i in range(count)]
+    _, index = max((bits, i) for width, bits, i in entries if width == size)
+    pixels = subprocess.run(["convert", f"{icon_file}[{index}]", "-background", "#%02x%02x%02x" % background,
+                             "-flatten", "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    return [[tuple(pixels[(y * size + x) * 3:(y * size + x) * 3 + 3]) for x in range(size)] for y in range(size)]
+
+
+def case_about_icon_at_scale_1_5(program):
+    """At a scale of 1.5 the About box shows the icon group's 48 pixel true-colour image itself,
+    neither the 32 pixel one enlarged nor the group's 16-colour one."""
+    scale = 1.5
+    main = program.main
+    main.click(round(BACKGROUND[0] * scale), round(BACKGROUND[1] * scale), button=3)
+    key("a")
+    about = program.box("关于 Nuvrel")
+    _, _, w, h = about.client_rect()
+    shown = about.grab((0, 0, w, h))
+    background = shown[0][0]
+    # The icon: the first row, then the first column, left of the texts, that is not background.
+    left_part = round(50 * scale)
+    top = next(y for y, row in enumerate(shown) if any(p != background for p in row[:left_part]))
+    left = next(x for x in range(left_part) if any(row[x] != background for row in shown[top:top + 48]))
+    icon_file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "nuvrel.ico")
+    expected = true_colour_image(icon_file, 48, background)
+    differing_pixels = sum(1 for y in range(48) for x in range(48)
+                           if max(abs(a - b) for a, b in zip(shown[top + y][left + x], expected[y][x])) > 8)
+    print(f"About box at scale {scale}: icon at ({left}, {top}), {differing_pixels} of 48 x 48 pixels "
+          "differ from the group's 48 pixel true-colour image")
+    check(differing_pixels < 48, f"the About box's icon is not the 48 pixel true-colour image "
+          f"({differing_pixels} pixels differ)")
+    key("Escape")
 
 
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
@@ -365,7 +425,9 @@ def main():
         if not shutil.which(tool):
             print(f"SKIP: {tool} is not installed (scripts/deps.sh installs it)")
             return SKIP
-    program = Program(sys.argv[1], scale="2" if sys.argv[2] == "grid_at_scale_2" else None)
+    # A case named "..._at_scale_1_5" runs at a scale of 1.5.
+    at_scale = re.search(r"_at_scale_(\d+(?:_\d+)?)$", sys.argv[2])
+    program = Program(sys.argv[1], scale=at_scale.group(1).replace("_", ".") if at_scale else None)
     try:
         CASES[sys.argv[2]](program)
     except Failure as failure:

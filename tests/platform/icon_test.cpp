@@ -1,11 +1,15 @@
 // Icons from the program's icon group: the image of the standard size, drawn on a paint DC,
-// set as the window icon.
+// set as the window icon with the best image of every size, and on a screen of more device
+// pixels the image that fits them.
 
 #include "window_test_support.h"
+
+#include "platform/painting_internal.h"
 
 #include "res/resource.h"
 
 #include <QImage>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -65,8 +69,59 @@ TEST(Icon, SetIconGivesTheWindowItsIcon)
     HICON icon = AfxGetApp()->LoadIcon(IDI_APP);
     EXPECT_EQ(window.SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon)), 0);
     window.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    EXPECT_FALSE(Widget(window)->windowIcon().isNull());
     EXPECT_EQ(window.GetIcon(TRUE), icon);
+    // The same group as big and small icon offers each of its sizes once.
+    const QList<QSize> sizes = Widget(window)->windowIcon().availableSizes();
+    EXPECT_EQ(sizes.size(), 3);
+    for (int size : {16, 32, 48})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+}
+
+// The group holds each size in 16 colours, 256 colours and true colour with alpha: the images
+// offered and drawn are the ones with the most colours, as the platform picks within a size.
+TEST(Icon, EachSizeIsTheImageWithTheMostColours)
+{
+    IconRecord* icon = LiveIcon(AfxGetApp()->LoadIcon(IDI_APP));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_EQ(icon->images.size(), 3u);
+    for (const QImage& image : icon->images) {
+        EXPECT_TRUE(image.hasAlphaChannel()) << image.width();
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
+        EXPECT_GT(colours.size(), 16) << image.width();
+    }
+}
+
+// The image drawn at 32 px on a device of `ratio` device pixels per pixel: the group's own image
+// where it has one of that many device pixels, else the next larger one, smoothly scaled to
+// them, else the largest.
+TEST(Icon, ImageForARatioComesFromTheGroupsImageThatFitsIt)
+{
+    IconRecord* icon = LiveIcon(AfxGetApp()->LoadIcon(IDI_APP));
+    ASSERT_NE(icon, nullptr);
+    auto groupImage = [&](int size) {
+        for (const QImage& image : icon->images)
+            if (image.width() == size)
+                return image;
+        return QImage();
+    };
+    const struct {
+        qreal ratio;
+        int devicePixels;
+        int source;
+    } cases[] = {{1, 32, 32}, {1.25, 40, 48}, {1.5, 48, 48}, {2, 64, 48}, {0.5, 16, 16}};
+    for (const auto& c : cases) {
+        const QPixmap image = IconPixmapFor(*icon, c.ratio);
+        EXPECT_EQ(image.size(), QSize(c.devicePixels, c.devicePixels)) << c.ratio;
+        EXPECT_EQ(image.deviceIndependentSize(), QSizeF(32, 32)) << c.ratio;
+        const QImage expected = groupImage(c.source)
+                                    .scaled(c.devicePixels, c.devicePixels, Qt::IgnoreAspectRatio,
+                                            Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(image.toImage().convertToFormat(QImage::Format_ARGB32), expected) << c.ratio;
+    }
 }
 
 } // namespace
