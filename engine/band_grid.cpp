@@ -1,5 +1,6 @@
 #include "engine/band_grid.h"
 
+#include <cstring>
 #include <initializer_list>
 
 // Inside a band, bit 9 * r + c is the cell in row r (0-2) and column c; the minirow of row r and
@@ -93,6 +94,16 @@ int LowestBit(uint32_t mask)
     return __builtin_ctz(mask);
 }
 
+// The three bands of a digit (and a fourth lane that is 0 or ignored), worked on at once.
+typedef uint32_t Lanes __attribute__((vector_size(16)));
+
+Lanes LoadLanes(const uint32_t* bands)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, bands, sizeof lanes);
+    return lanes;
+}
+
 } // namespace
 
 bool BandGrid::LoadGivens(const int board[9][9])
@@ -104,6 +115,7 @@ bool BandGrid::LoadGivens(const int board[9][9])
         m_places[i] = kBand;
         m_checked[i] = 0;
     }
+    m_places[27] = 0;
     for (int band = 0; band < 3; ++band) {
         uint32_t filled = 0;
         for (int r = 0; r < 3; ++r) {
@@ -227,14 +239,10 @@ bool BandGrid::Propagate()
                 return false;
             placed |= result;
         }
-        if (placed) {
-            changed = ChangedDigits();
-            continue;
-        }
         const int singles = AssignNakedSingles();
         if (singles < 0)
             return false;
-        if (singles == 0)
+        if (singles == 0 && !placed)
             return true;
         changed = ChangedDigits();
     }
@@ -299,19 +307,21 @@ int BandGrid::UpdateDigit(int digit)
 // number of cells decided, or -1.
 int BandGrid::AssignNakedSingles()
 {
+    Lanes once = {}, twice = {};
+    for (int d = 0; d < 9; ++d) {
+        const Lanes places = LoadLanes(&m_places[3 * d]);
+        twice |= once & places;
+        once |= places;
+    }
+    const Lanes open = {m_open[0], m_open[1], m_open[2], 0};
+    const Lanes none = open & ~once;
+    if (none[0] | none[1] | none[2])
+        return -1;
+    const Lanes single = open & ~twice;
     int decided = 0;
 #pragma GCC unroll 3
     for (int b = 0; b < 3; ++b) {
-        if (!m_open[b])
-            continue;
-        uint32_t once = 0, twice = 0;
-        for (int d = 0; d < 9; ++d) {
-            twice |= once & m_places[3 * d + b];
-            once |= m_places[3 * d + b];
-        }
-        if (m_open[b] & ~once)
-            return -1;
-        const uint32_t singles = m_open[b] & ~twice;
+        const uint32_t singles = single[b];
         if (!singles)
             continue;
         for (int d = 0; d < 9; ++d) {
