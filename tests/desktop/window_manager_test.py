@@ -319,10 +319,45 @@ def case_centred_frame(program):
     check(abs(dx) <= 1 and abs(dy) <= 1, f"frame {w}x{h} at {x},{y} is not centred on {screen[0]}x{screen[1]}")
 
 
+ICON_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "nuvrel.ico")
+
+
+def true_colour_image(icon_file, size, background=None):
+    """The icon file's image of `size` pixels with the most colours, decoded by ImageMagick: over
+    `background` as rows of (r, g, b), or without one as rows of (r, g, b, a)."""
+    with open(icon_file, "rb") as f:
+        data = f.read()
+    count = int.from_bytes(data[4:6], "little")
+    entries = [(data[6 + 16 * i] or 256, int.from_bytes(data[6 + 16 * i + 6:6 + 16 * i + 8], "little"), i)
+               for i in range(count)]
+    _, index = max((bits, i) for width, bits, i in entries if width == size)
+    flatten = ["-background", "#%02x%02x%02x" % background, "-flatten"] if background else []
+    channels = 3 if background else 4
+    pixels = subprocess.run(["convert", f"{icon_file}[{index}]", *flatten, "-depth", "8", "rgb:-" if background else "rgba:-"],
+                            capture_output=True, check=True).stdout
+    return [[tuple(pixels[(y * size + x) * channels:(y * size + x + 1) * channels]) for x in range(size)]
+            for y in range(size)]
+
+
 def case_icon_sizes(program):
-    """The window offers the icon group's 16, 32 and 48 pixel images."""
+    """The window offers the icon group's 16, 32 and 48 pixel images, each the group's
+    true-colour image of that size."""
     sizes = sorted(set(int(a) for a, b in re.findall(r"Icon \((\d+) x (\d+)\)", program.main.prop("_NET_WM_ICON")) if a == b))
     check(sizes == [16, 32, 48], f"icon sizes offered: {sizes}")
+    # The property as numbers: width, height, then one ARGB value per pixel, image after image.
+    values = [int(v) for v in re.findall(r"\d+", run("xprop", "-id", str(program.main.wid), "-notype", "32c",
+                                                      "_NET_WM_ICON").split("=", 1)[1])]
+    while values:
+        width, height = values[0], values[1]
+        offered = values[2:2 + width * height]
+        values = values[2 + width * height:]
+        expected = [(a << 24) | (r << 16) | (g << 8) | b for row in true_colour_image(ICON_FILE, width) for r, g, b, a in row]
+        # A transparent pixel's colour is not shown.
+        differing_pixels = sum(1 for o, e in zip(offered, expected) if (o >> 24 or e >> 24) and
+                               max(abs((o >> shift & 255) - (e >> shift & 255)) for shift in (0, 8, 16, 24)) > 8)
+        print(f"_NET_WM_ICON {width} x {height}: {differing_pixels} pixels differ from the group's true-colour image")
+        check(differing_pixels < width, f"the {width} x {height} icon offered is not the group's true-colour image "
+              f"({differing_pixels} pixels differ)")
 
 
 def dark_runs(line):
@@ -374,20 +409,6 @@ def case_grid_at_scale_2(program):
     check_grid_at_scale(program, 2)
 
 
-def true_colour_image(icon_file, size, background):
-    """The icon file's image of `size` pixels with the most colours, over `background`, as rows
-    of (r, g, b), decoded by ImageMagick."""
-    with open(icon_file, "rb") as f:
-        data = f.read()
-    count = int.from_bytes(data[4:6], "little")
-    entries = [(data[6 + 16 * i] or 256, int.from_bytes(data[6 + 16 * i + 6:6 + 16 * i + 8], "little"), i)
-               for i in range(count)]
-    _, index = max((bits, i) for width, bits, i in entries if width == size)
-    pixels = subprocess.run(["convert", f"{icon_file}[{index}]", "-background", "#%02x%02x%02x" % background,
-                             "-flatten", "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
-    return [[tuple(pixels[(y * size + x) * 3:(y * size + x) * 3 + 3]) for x in range(size)] for y in range(size)]
-
-
 def case_about_icon_at_scale_1_5(program):
     """At a scale of 1.5 the About box shows the icon group's 48 pixel true-colour image itself,
     neither the 32 pixel one enlarged nor the group's 16-colour one."""
@@ -403,8 +424,7 @@ def case_about_icon_at_scale_1_5(program):
     left_part = round(50 * scale)
     top = next(y for y, row in enumerate(shown) if any(p != background for p in row[:left_part]))
     left = next(x for x in range(left_part) if any(row[x] != background for row in shown[top:top + 48]))
-    icon_file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "nuvrel.ico")
-    expected = true_colour_image(icon_file, 48, background)
+    expected = true_colour_image(ICON_FILE, 48, background)
     differing_pixels = sum(1 for y in range(48) for x in range(48)
                            if max(abs(a - b) for a, b in zip(shown[top + y][left + x], expected[y][x])) > 8)
     print(f"About box at scale {scale}: icon at ({left}, {top}), {differing_pixels} of 48 x 48 pixels "
