@@ -114,7 +114,7 @@ bool CellGrid::Load(const int board[9][9], int start, ConflictWeights& weights)
     m_weights = &weights;
     for (int cell = 0; cell < 81; ++cell) {
         const int v = board[cell / 9][cell % 9];
-        // Only digits take part; any other value is kept as it is (the search never writes it).
+        // Only digits rule anything out; a cell holding any other value is not open either.
         m_value[cell] = static_cast<uint8_t>(v >= 1 && v <= 9 ? v : 0);
         m_cand[cell] = 0;
     }
