@@ -40,6 +40,15 @@ bool Augment(const unsigned edges[9], int left, unsigned& seen, int leftOf[9])
     return false;
 }
 
+// Right vertex `right`'s left vertices.
+unsigned Transposed(const unsigned edges[9], int right)
+{
+    unsigned column = 0;
+    for (int left = 0; left < 9; ++left)
+        column |= ((edges[left] >> right) & 1u) << left;
+    return column;
+}
+
 // The unit that two peers share, the first of row, column and box.
 int SharedUnit(int cell, int peer)
 {
@@ -120,6 +129,7 @@ bool CellGrid::Load(const int board[9][9], int start, ConflictWeights& weights)
     }
     for (int u = 0; u < 27; ++u) {
         m_held[u] = 0;
+        m_needed[u] = 0;
         for (int cell : units.cells[u])
             m_held[u] |= DigitBit(m_value[cell]);
     }
@@ -228,8 +238,13 @@ bool CellGrid::Propagate()
                 ++m_weights->unit[u];
                 return false;
             }
+        } else if (m_dirtyDigits != 0) {
+            if (!ShareOutDigitCounts())
+                return false;
+            if (m_pendingCount == 0 && m_dirtyUnits == 0)
+                return DigitsFitAcrossUnits();
         } else {
-            return DigitsFitAcrossUnits();
+            return true;
         }
     }
 }
@@ -251,22 +266,44 @@ bool CellGrid::KeepMatchableDigits(int unit)
             fewest = CountBits(edges[k]) < fewest ? CountBits(edges[k]) : fewest;
         }
     }
+    // Digits this slack unit must take all the same, because the count says so.
+    const unsigned needed = m_needed[unit] & ~m_held[unit];
     // With at least as many candidates in each cell as there are cells, every choice of a cell's
     // digit leaves enough for the others: nothing to remove.
-    if (fewest >= open)
+    if (fewest >= open && needed == 0)
         return true;
     int cellOfDigit[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     int digitOfCell[9] = {};
-    // Each cell first takes its lowest digit still free; paths move earlier partners only when
-    // that fails.
-    unsigned taken = 0, waiting = 0;
-    for (int k = 0; k < 9; ++k) {
-        const unsigned left = edges[k] & ~taken;
-        if (left) {
-            taken |= left & (0u - left);
-            cellOfDigit[__builtin_ctz(left)] = k;
-        } else if (edges[k]) {
-            waiting |= 1u << k;
+    unsigned waiting = 0;
+    if (needed != 0) {
+        // The needed digits get cells first; augmenting paths from the cells keep them matched.
+        unsigned places[9];
+        for (int d = 0; d < 9; ++d)
+            places[d] = Transposed(edges, d);
+        int digitOf[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+        for (unsigned left = needed; left; left &= left - 1) {
+            unsigned tried = 0;
+            if (!Augment(places, __builtin_ctz(left), tried, digitOf))
+                return false;
+        }
+        for (int k = 0; k < 9; ++k) {
+            if (digitOf[k] >= 0)
+                cellOfDigit[digitOf[k]] = k;
+            else if (edges[k])
+                waiting |= 1u << k;
+        }
+    } else {
+        // Each cell first takes its lowest digit still free; paths move earlier partners only
+        // when that fails.
+        unsigned taken = 0;
+        for (int k = 0; k < 9; ++k) {
+            const unsigned left = edges[k] & ~taken;
+            if (left) {
+                taken |= left & (0u - left);
+                cellOfDigit[__builtin_ctz(left)] = k;
+            } else if (edges[k]) {
+                waiting |= 1u << k;
+            }
         }
     }
     for (; waiting; waiting &= waiting - 1) {
@@ -290,6 +327,14 @@ bool CellGrid::KeepMatchableDigits(int unit)
         for (unsigned from = edges[k] & ~(1u << digitOfCell[k]); from; from &= from - 1)
             next[__builtin_ctz(from)] |= 1u << digitOfCell[k];
     }
+    // The digits left out can change places with any the unit may leave out instead: as if
+    // extra cells held them that take any digit not needed.
+    unsigned used = 0;
+    for (int k = 0; k < 9; ++k)
+        used |= edges[k];
+    if (used & ~matched)
+        for (unsigned may = used & ~needed; may; may &= may - 1)
+            next[__builtin_ctz(may)] |= used & ~matched;
     // The digits reachable from `from` along those steps, `from` included.
     auto reachable = [&next](unsigned from) {
         for (unsigned frontier = from; frontier;) {
@@ -301,16 +346,12 @@ bool CellGrid::KeepMatchableDigits(int unit)
         }
         return from;
     };
-    // Digits reached from a digit no cell uses can be swapped in along a path that ends there.
-    const unsigned free = reachable(kAllDigits & ~matched);
     for (int k = 0; k < 9; ++k) {
         if (edges[k] == 0)
             continue;
+        // Another digit than the cell's own must lie on a cycle through it.
         const int own = digitOfCell[k];
-        unsigned cand = edges[k] & ((1u << own) | free);
-        // Any other digit must lie on a cycle through this cell's own one.
-        if (cand != edges[k])
-            cand |= edges[k] & reachable(next[own]);
+        const unsigned cand = edges[k] & ((1u << own) | reachable(next[own]));
         if (cand == edges[k])
             continue;
         const int cell = units.cells[unit][k];
@@ -318,6 +359,87 @@ bool CellGrid::KeepMatchableDigits(int unit)
             Decide(cell, cand);
         else
             Restrict(cell, cand);
+    }
+    return true;
+}
+
+// Where every unit of one kind that has open cells is tight, each digit's number of places still
+// to fill is known: one for each of those units that misses it. Every tight unit of another kind
+// takes one of them, and the slack units of that kind share the rest. With none left, they lose
+// the digit; with as many left as slack units that can take it, each of them needs it. A first
+// row with holes leaves its columns short of one digit each, and which ones only this count
+// across all the columns shows.
+bool CellGrid::ShareOutDigitCounts()
+{
+    const SudokuUnits& units = Units();
+    int open[27];
+    unsigned cands[27];
+    for (int u = 0; u < 27; ++u) {
+        open[u] = 0;
+        cands[u] = 0;
+        for (int cell : units.cells[u]) {
+            cands[u] |= m_cand[cell];
+            open[u] += m_cand[cell] != 0;
+        }
+    }
+    for (int exact = 0; exact < 3; ++exact) {
+        int count[9] = {};
+        bool known = true;
+        for (int u = 9 * exact; u < 9 * exact + 9 && known; ++u) {
+            if (open[u] == 0)
+                continue;
+            known = m_tightUnits >> u & 1u;
+            for (unsigned missing = kAllDigits & ~m_held[u]; missing; missing &= missing - 1)
+                ++count[__builtin_ctz(missing)];
+        }
+        if (!known)
+            continue;
+        for (int kind = 0; kind < 3; ++kind) {
+            if (kind == exact)
+                continue;
+            unsigned slack[9] = {};
+            for (int u = 9 * kind; u < 9 * kind + 9; ++u) {
+                if (open[u] == 0)
+                    continue;
+                if (m_tightUnits >> u & 1u) {
+                    for (unsigned missing = kAllDigits & ~m_held[u]; missing; missing &= missing - 1)
+                        --count[__builtin_ctz(missing)];
+                } else {
+                    for (unsigned may = cands[u] & ~m_held[u]; may; may &= may - 1)
+                        slack[__builtin_ctz(may)] |= 1u << (u - 9 * kind);
+                }
+            }
+            for (int d = 0; d < 9; ++d) {
+                const unsigned bit = 1u << d;
+                const int share = count[d];
+                // Undo this kind's tight units for the next kind.
+                for (int u = 9 * kind; u < 9 * kind + 9; ++u)
+                    if (open[u] != 0 && (m_tightUnits >> u & 1u) && !(m_held[u] & bit))
+                        ++count[d];
+                if (share < 0 || share > CountBits(slack[d])) {
+                    ++m_weights->digit[d];
+                    return false;
+                }
+                for (unsigned left = slack[d]; left; left &= left - 1) {
+                    const int u = 9 * kind + __builtin_ctz(left);
+                    if (share == CountBits(slack[d]) && !(m_needed[u] & bit)) {
+                        m_needed[u] |= bit;
+                        m_dirtyUnits |= 1u << u;
+                    }
+                    for (int cell : units.cells[u]) {
+                        if (share != 0 || !(m_cand[cell] & bit))
+                            continue;
+                        const unsigned cand = m_cand[cell] & ~bit;
+                        if (cand == 0)
+                            return false;
+                        if ((cand & (cand - 1)) == 0)
+                            Decide(cell, cand);
+                        else
+                            Restrict(cell, cand);
+                    }
+                }
+            }
+        }
     }
     return true;
 }

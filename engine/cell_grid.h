@@ -44,6 +44,7 @@ private:
     void Restrict(int cell, unsigned cand);
     void Decide(int cell, unsigned bit);
     bool KeepMatchableDigits(int unit);
+    bool ShareOutDigitCounts();
     bool DigitsFitAcrossUnits();
     void Search(int limit, int& found, int solution[81], long& nodesLeft) const;
     int SearchInOrder(long& budget, int solution[81]);
@@ -52,6 +53,7 @@ private:
     uint8_t m_value[81];
     uint16_t m_cand[81];
     uint16_t m_held[27];      // digits of the unit's givens and decided cells
+    uint16_t m_needed[27];    // digits a slack unit must take all the same, found by counting
     uint8_t m_pending[81];    // decided open cells whose digit is not yet taken from their peers
     int m_pendingCount;
     // Units that must hold every digit they miss: as many open cells as missing digits. Deciding
