@@ -252,21 +252,26 @@ bool BandGrid::Propagate()
 // minirows that form a permutation (this covers the box-line interactions inside the band); a
 // column must hold it once, so a column that is the digit's only one in a box of one band is
 // closed to it in the other bands, and a column that only one band still offers takes the digit
-// there, which closes the other columns of its box in that band. All three bands are filtered
-// every round: the few table lookups cost less than the branches that would skip them. Rows left
-// with one place give the digit its cell. Returns 1 when the digit took a cell, 0 when it took
+// there, which closes the other columns of its box in that band. A band is filtered again only
+// when its places differ from what the last filter left (the filter changes nothing twice): a
+// placement elsewhere often changes only one band of a digit. Rows left with one
+// place give the digit its cell. Returns 1 when the digit took a cell, 0 when it took
 // none, -1 on a contradiction.
 int BandGrid::UpdateDigit(int digit)
 {
     uint32_t* places = &m_places[3 * digit];
     uint32_t m0 = places[0], m1 = places[1], m2 = places[2];
+    uint32_t f0 = m_checked[3 * digit], f1 = m_checked[3 * digit + 1], f2 = m_checked[3 * digit + 2];
     for (;;) {
-        m0 &= kTables.permittedCells[Minirows(m0)];
-        m1 &= kTables.permittedCells[Minirows(m1)];
-        m2 &= kTables.permittedCells[Minirows(m2)];
+        if (m0 != f0)
+            f0 = m0 &= kTables.permittedCells[Minirows(m0)];
+        if (m1 != f1)
+            f1 = m1 &= kTables.permittedCells[Minirows(m1)];
+        if (m2 != f2)
+            f2 = m2 &= kTables.permittedCells[Minirows(m2)];
         const uint32_t c0 = ColumnsOf(m0), c1 = ColumnsOf(m1), c2 = ColumnsOf(m2);
-        // An empty band leaves a column empty too, so one test finds both.
-        if ((c0 | c1 | c2) != kNineBits || !m0 || !m1 || !m2)
+        // A column without place, or a band without: an empty band's mask less one sets bit 31.
+        if (((c0 | c1 | c2) ^ kNineBits) | ((m0 - 1) | (m1 - 1) | (m2 - 1)) >> 31)
             return -1;
         const uint32_t l0 = kTables.loneInBox[c0], l1 = kTables.loneInBox[c1],
                        l2 = kTables.loneInBox[c2];
