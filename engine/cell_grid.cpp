@@ -17,9 +17,22 @@ int DigitOf(unsigned bit)
     return __builtin_ctz(bit) + 1;
 }
 
+// Bits of every 9-bit mask, built at compile time: the baseline x86-64 target has no popcount
+// instruction, and the library call it would make instead is slower.
+constexpr struct BitCounts
+{
+    uint8_t of[512];
+    constexpr BitCounts() : of()
+    {
+        for (int m = 1; m < 512; ++m)
+            of[m] = static_cast<uint8_t>(of[m >> 1] + (m & 1));
+    }
+} kBitCounts;
+
+// Every mask counted here has nine bits: digits, cells, rows, columns or boxes of one kind.
 int CountBits(unsigned mask)
 {
-    return __builtin_popcount(mask);
+    return kBitCounts.of[mask];
 }
 
 // Bipartite matching on bit masks, nine vertices a side: edges[i] holds the right vertices of
