@@ -1,6 +1,5 @@
 #include "engine/band_grid.h"
 
-#include <cstring>
 #include <initializer_list>
 
 // Inside a band, bit 9 * r + c is the cell in row r (0-2) and column c; the minirow of row r and
@@ -94,16 +93,6 @@ int LowestBit(uint32_t mask)
     return __builtin_ctz(mask);
 }
 
-// The three bands of a digit (and a fourth lane that is 0 or ignored), worked on at once.
-typedef uint32_t Lanes __attribute__((vector_size(16)));
-
-Lanes LoadLanes(const uint32_t* bands)
-{
-    Lanes lanes;
-    std::memcpy(&lanes, bands, sizeof lanes);
-    return lanes;
-}
-
 } // namespace
 
 bool BandGrid::LoadGivens(const int board[9][9])
@@ -115,7 +104,6 @@ bool BandGrid::LoadGivens(const int board[9][9])
         m_places[i] = kBand;
         m_checked[i] = 0;
     }
-    m_places[27] = 0;
     for (int band = 0; band < 3; ++band) {
         uint32_t filled = 0;
         for (int r = 0; r < 3; ++r) {
@@ -239,10 +227,14 @@ bool BandGrid::Propagate()
                 return false;
             placed |= result;
         }
+        if (placed) {
+            changed = ChangedDigits();
+            continue;
+        }
         const int singles = AssignNakedSingles();
         if (singles < 0)
             return false;
-        if (singles == 0 && !placed)
+        if (singles == 0)
             return true;
         changed = ChangedDigits();
     }
@@ -252,26 +244,21 @@ bool BandGrid::Propagate()
 // minirows that form a permutation (this covers the box-line interactions inside the band); a
 // column must hold it once, so a column that is the digit's only one in a box of one band is
 // closed to it in the other bands, and a column that only one band still offers takes the digit
-// there, which closes the other columns of its box in that band. A band is filtered again only
-// when its places differ from what the last filter left (the filter changes nothing twice): a
-// placement elsewhere often changes only one band of a digit. Rows left with one
-// place give the digit its cell. Returns 1 when the digit took a cell, 0 when it took
+// there, which closes the other columns of its box in that band. All three bands are filtered
+// every round: the few table lookups cost less than the branches that would skip them. Rows left
+// with one place give the digit its cell. Returns 1 when the digit took a cell, 0 when it took
 // none, -1 on a contradiction.
 int BandGrid::UpdateDigit(int digit)
 {
     uint32_t* places = &m_places[3 * digit];
     uint32_t m0 = places[0], m1 = places[1], m2 = places[2];
-    uint32_t f0 = m_checked[3 * digit], f1 = m_checked[3 * digit + 1], f2 = m_checked[3 * digit + 2];
     for (;;) {
-        if (m0 != f0)
-            f0 = m0 &= kTables.permittedCells[Minirows(m0)];
-        if (m1 != f1)
-            f1 = m1 &= kTables.permittedCells[Minirows(m1)];
-        if (m2 != f2)
-            f2 = m2 &= kTables.permittedCells[Minirows(m2)];
+        m0 &= kTables.permittedCells[Minirows(m0)];
+        m1 &= kTables.permittedCells[Minirows(m1)];
+        m2 &= kTables.permittedCells[Minirows(m2)];
         const uint32_t c0 = ColumnsOf(m0), c1 = ColumnsOf(m1), c2 = ColumnsOf(m2);
-        // A column without place, or a band without: an empty band's mask less one sets bit 31.
-        if (((c0 | c1 | c2) ^ kNineBits) | ((m0 - 1) | (m1 - 1) | (m2 - 1)) >> 31)
+        // An empty band leaves a column empty too, so one test finds both.
+        if ((c0 | c1 | c2) != kNineBits || !m0 || !m1 || !m2)
             return -1;
         const uint32_t l0 = kTables.loneInBox[c0], l1 = kTables.loneInBox[c1],
                        l2 = kTables.loneInBox[c2];
@@ -312,21 +299,19 @@ int BandGrid::UpdateDigit(int digit)
 // number of cells decided, or -1.
 int BandGrid::AssignNakedSingles()
 {
-    Lanes once = {}, twice = {};
-    for (int d = 0; d < 9; ++d) {
-        const Lanes places = LoadLanes(&m_places[3 * d]);
-        twice |= once & places;
-        once |= places;
-    }
-    const Lanes open = {m_open[0], m_open[1], m_open[2], 0};
-    const Lanes none = open & ~once;
-    if (none[0] | none[1] | none[2])
-        return -1;
-    const Lanes single = open & ~twice;
     int decided = 0;
 #pragma GCC unroll 3
     for (int b = 0; b < 3; ++b) {
-        const uint32_t singles = single[b];
+        if (!m_open[b])
+            continue;
+        uint32_t once = 0, twice = 0;
+        for (int d = 0; d < 9; ++d) {
+            twice |= once & m_places[3 * d + b];
+            once |= m_places[3 * d + b];
+        }
+        if (m_open[b] & ~once)
+            return -1;
+        const uint32_t singles = m_open[b] & ~twice;
         if (!singles)
             continue;
         for (int d = 0; d < 9; ++d) {

@@ -42,9 +42,7 @@ private:
     int SearchInOrder(long& budget, int solution[81]);
     void WriteSolution(int solution[81]) const;
 
-    // [3 * digit + band]: cells of the band where the digit can go. The last entry stays 0, so
-    // that a digit's three bands load as one four-lane vector.
-    uint32_t m_places[28];
+    uint32_t m_places[27];    // [3 * digit + band]: cells of the band where the digit can go
     uint32_t m_checked[27];   // m_places as it was when the digit was last propagated
     uint32_t m_open[3];       // cells of each band without a digit
 };
