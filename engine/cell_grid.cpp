@@ -376,80 +376,65 @@ bool CellGrid::KeepMatchableDigits(int unit)
     return true;
 }
 
-// Where every unit of one kind that has open cells is tight, each digit's number of places still
-// to fill is known: one for each of those units that misses it. Every tight unit of another kind
-// takes one of them, and the slack units of that kind share the rest. With none left, they lose
-// the digit; with as many left as slack units that can take it, each of them needs it. A first
-// row with holes leaves its columns short of one digit each, and which ones only this count
-// across all the columns shows.
+// Each kind of units bounds how many places a digit still takes: at least one in each tight unit
+// that misses it, at most one more in each slack unit that can still take it. Every place lies
+// in one unit of each kind, so the tightest bounds hold for all three. Where they leave nothing
+// for the slack units of a kind, those lose the digit; where they leave one for each, every one
+// of them needs it. A first row with holes leaves each of its columns short of exactly one
+// digit, and which ones only this count across all the columns shows.
 bool CellGrid::ShareOutDigitCounts()
 {
     const SudokuUnits& units = Units();
-    int open[27];
-    unsigned cands[27];
+    // must[kind][d]: the kind's tight units missing d; slack[kind][d]: its slack units that can
+    // still take d, one bit each.
+    int must[3][9] = {};
+    unsigned slack[3][9] = {};
     for (int u = 0; u < 27; ++u) {
-        open[u] = 0;
-        cands[u] = 0;
-        for (int cell : units.cells[u]) {
-            cands[u] |= m_cand[cell];
-            open[u] += m_cand[cell] != 0;
+        unsigned cands = 0;
+        for (int cell : units.cells[u])
+            cands |= m_cand[cell];
+        if (cands == 0)
+            continue;
+        const int kind = u / 9;
+        if (m_tightUnits >> u & 1u) {
+            for (unsigned missing = kAllDigits & ~m_held[u]; missing; missing &= missing - 1)
+                ++must[kind][__builtin_ctz(missing)];
+        } else {
+            for (unsigned may = cands & ~m_held[u]; may; may &= may - 1)
+                slack[kind][__builtin_ctz(may)] |= 1u << (u % 9);
         }
     }
-    for (int exact = 0; exact < 3; ++exact) {
-        int count[9] = {};
-        bool known = true;
-        for (int u = 9 * exact; u < 9 * exact + 9 && known; ++u) {
-            if (open[u] == 0)
-                continue;
-            known = m_tightUnits >> u & 1u;
-            for (unsigned missing = kAllDigits & ~m_held[u]; missing; missing &= missing - 1)
-                ++count[__builtin_ctz(missing)];
-        }
-        if (!known)
-            continue;
+    for (int d = 0; d < 9; ++d) {
+        int fewest = 0, most = 81;
         for (int kind = 0; kind < 3; ++kind) {
-            if (kind == exact)
-                continue;
-            unsigned slack[9] = {};
-            for (int u = 9 * kind; u < 9 * kind + 9; ++u) {
-                if (open[u] == 0)
-                    continue;
-                if (m_tightUnits >> u & 1u) {
-                    for (unsigned missing = kAllDigits & ~m_held[u]; missing; missing &= missing - 1)
-                        --count[__builtin_ctz(missing)];
-                } else {
-                    for (unsigned may = cands[u] & ~m_held[u]; may; may &= may - 1)
-                        slack[__builtin_ctz(may)] |= 1u << (u - 9 * kind);
+            fewest = must[kind][d] > fewest ? must[kind][d] : fewest;
+            const int upTo = must[kind][d] + CountBits(slack[kind][d]);
+            most = upTo < most ? upTo : most;
+        }
+        if (fewest > most) {
+            ++m_weights->digit[d];
+            return false;
+        }
+        const unsigned bit = 1u << d;
+        for (int kind = 0; kind < 3; ++kind) {
+            const bool none = most == must[kind][d];
+            const bool each = fewest == must[kind][d] + CountBits(slack[kind][d]);
+            for (unsigned left = none || each ? slack[kind][d] : 0; left; left &= left - 1) {
+                const int u = 9 * kind + __builtin_ctz(left);
+                if (each && !(m_needed[u] & bit)) {
+                    m_needed[u] |= bit;
+                    m_dirtyUnits |= 1u << u;
                 }
-            }
-            for (int d = 0; d < 9; ++d) {
-                const unsigned bit = 1u << d;
-                const int share = count[d];
-                // Undo this kind's tight units for the next kind.
-                for (int u = 9 * kind; u < 9 * kind + 9; ++u)
-                    if (open[u] != 0 && (m_tightUnits >> u & 1u) && !(m_held[u] & bit))
-                        ++count[d];
-                if (share < 0 || share > CountBits(slack[d])) {
-                    ++m_weights->digit[d];
-                    return false;
-                }
-                for (unsigned left = slack[d]; left; left &= left - 1) {
-                    const int u = 9 * kind + __builtin_ctz(left);
-                    if (share == CountBits(slack[d]) && !(m_needed[u] & bit)) {
-                        m_needed[u] |= bit;
-                        m_dirtyUnits |= 1u << u;
-                    }
-                    for (int cell : units.cells[u]) {
-                        if (share != 0 || !(m_cand[cell] & bit))
-                            continue;
-                        const unsigned cand = m_cand[cell] & ~bit;
-                        if (cand == 0)
-                            return false;
-                        if ((cand & (cand - 1)) == 0)
-                            Decide(cell, cand);
-                        else
-                            Restrict(cell, cand);
-                    }
+                for (int cell : units.cells[u]) {
+                    if (!none || !(m_cand[cell] & bit))
+                        continue;
+                    const unsigned cand = m_cand[cell] & ~bit;
+                    if (cand == 0)
+                        return false;
+                    if ((cand & (cand - 1)) == 0)
+                        Decide(cell, cand);
+                    else
+                        Restrict(cell, cand);
                 }
             }
         }
