@@ -179,6 +179,15 @@ void CellGrid::Restrict(int cell, unsigned cand)
         m_dirtyUnits |= 1u << u;
 }
 
+// A cell left with one candidate is decided.
+void CellGrid::Narrow(int cell, unsigned cand)
+{
+    if ((cand & (cand - 1)) == 0)
+        Decide(cell, cand);
+    else
+        Restrict(cell, cand);
+}
+
 // The cell keeps its one candidate until Propagate has taken it from the peers.
 void CellGrid::Decide(int cell, unsigned bit)
 {
@@ -239,10 +248,7 @@ bool CellGrid::Propagate()
                     ++m_weights->unit[SharedUnit(cell, peer)];
                     return false;
                 }
-                if ((cand & (cand - 1)) == 0)
-                    Decide(peer, cand);
-                else
-                    Restrict(peer, cand);
+                Narrow(peer, cand);
             }
         } else if (m_dirtyUnits != 0) {
             const int u = __builtin_ctz(m_dirtyUnits);
@@ -368,10 +374,7 @@ bool CellGrid::KeepMatchableDigits(int unit)
         if (cand == edges[k])
             continue;
         const int cell = units.cells[unit][k];
-        if ((cand & (cand - 1)) == 0)
-            Decide(cell, cand);
-        else
-            Restrict(cell, cand);
+        Narrow(cell, cand);
     }
     return true;
 }
@@ -431,10 +434,7 @@ bool CellGrid::ShareOutDigitCounts()
                     const unsigned cand = m_cand[cell] & ~bit;
                     if (cand == 0)
                         return false;
-                    if ((cand & (cand - 1)) == 0)
-                        Decide(cell, cand);
-                    else
-                        Restrict(cell, cand);
+                    Narrow(cell, cand);
                 }
             }
         }

@@ -42,6 +42,7 @@ public:
 
 private:
     void Restrict(int cell, unsigned cand);
+    void Narrow(int cell, unsigned cand);
     void Decide(int cell, unsigned bit);
     bool KeepMatchableDigits(int unit);
     bool ShareOutDigitCounts();

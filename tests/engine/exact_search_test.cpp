@@ -162,11 +162,7 @@ private:
             return true;
         for (int u = 0; u < 27; ++u) {
             for (int v = 1; m_tight[u] && v <= 9; ++v) {
-                if (m_used[u] & (1u << v))
-                    continue;
-                int places = 0;
-                for (int k = 0; k < 9; ++k)
-                    places += Fits(Cell(u, k), v);
+                const int places = Places(u, v);
                 if (places < fewest) {
                     fewest = places;
                     bestUnit = u;
@@ -191,11 +187,7 @@ private:
     {
         int bestUnit = -1, fewest = 10;
         for (int u = 0; u < 27; ++u) {
-            if (!m_tight[u] || (m_used[u] & (1u << v)))
-                continue;
-            int places = 0;
-            for (int k = 0; k < 9; ++k)
-                places += Fits(Cell(u, k), v);
+            const int places = m_tight[u] ? Places(u, v) : 10;
             if (places < fewest) {
                 fewest = places;
                 bestUnit = u;
@@ -231,6 +223,16 @@ private:
         return 0x3FEu & ~(m_used[n / 9] | m_used[9 + n % 9] | m_used[Box(n)]);
     }
     bool Fits(int n, int v) const { return m_open[n] && (Candidates(n) & (1u << v)); }
+    // Where unit u can still take v; 10, more than any count, when it holds v already.
+    int Places(int u, int v) const
+    {
+        if (m_used[u] & (1u << v))
+            return 10;
+        int places = 0;
+        for (int k = 0; k < 9; ++k)
+            places += Fits(Cell(u, k), v);
+        return places;
+    }
     // A digit that fits is in none of the cell's units, so taking it back clears its bit.
     void Mark(int n, int v, bool placed)
     {
