@@ -567,7 +567,8 @@ int CellGrid::FindFirstInOrder(long budget, int solution[81]) const
 }
 
 // Depth first on the first open cell, digits ascending, so the first completion met is the
-// smallest. The last digit continues on this grid, which is no longer needed.
+// smallest. The last digit continues on this grid, which is no longer needed. The budget counts
+// the digits that failed: a sparse board needs a branch at nearly every cell and fails at few.
 int CellGrid::SearchInOrder(long& budget, int solution[81])
 {
     for (int cell = 0;; ++cell) {
@@ -584,14 +585,14 @@ int CellGrid::SearchInOrder(long& budget, int solution[81])
                     return 0;
                 break;
             }
-            if (--budget < 0)
-                return -1;
             CellGrid next = *this;
             if (next.Place(cell, digit)) {
                 const int result = next.SearchInOrder(budget, solution);
                 if (result != 0)
                     return result;
             }
+            if (--budget < 0)
+                return -1;
         }
     }
 }

@@ -46,11 +46,12 @@ bool FindSmallestCompletion(int board[9][9], int start)
         return grid.Load(board) && FindSmallestCompletionIn(grid, board, start);
     }
     // No row-major search of the whole board: its dead ends would teach the conflict weights
-    // the wrong places. In a trial it usually runs straight to the answer, one branch a cell.
+    // the wrong places. In a trial it usually runs straight to the answer; ten dead ends say it
+    // will not.
     ConflictWeights weights;
     CellGrid grid;
     return grid.Load(board, start, weights) &&
-           FindSmallestCompletionIn(grid, board, start, InOrderBudget{0, 100});
+           FindSmallestCompletionIn(grid, board, start, InOrderBudget{0, 10});
 }
 
 SolveResult SolveWholeBoard(int board[9][9])
