@@ -66,6 +66,52 @@ int PickImage(const std::vector<DirectoryEntry>& directory, int width, int heigh
     return best;
 }
 
+DWORD ReadDword(const std::vector<BYTE>& bytes, std::size_t at)
+{
+    return DWORD(ReadWord(bytes, at) | (DWORD(ReadWord(bytes, at + 2)) << 16));
+}
+
+// An image without an alpha channel is drawn through its AND mask (a set bit leaves the
+// background), which the toolkit's reader keeps only for images with a palette.
+void ApplyMask(QImage& image, const std::vector<BYTE>& iconFile, int index)
+{
+    const std::size_t entry = 6 + std::size_t(index) * 16;
+    const int bits = ReadWord(iconFile, entry + 6);
+    if (bits >= 32)
+        return;
+    const std::size_t dib = ReadDword(iconFile, entry + 12);
+    if (dib + 40 > iconFile.size())
+        return;
+    const int width = int(ReadDword(iconFile, dib + 4));
+    const int height = int(ReadDword(iconFile, dib + 8)) / 2;
+    if (width != image.width() || height != image.height())
+        return;
+    const std::size_t colours = bits <= 8 ? (ReadDword(iconFile, dib + 32) ? ReadDword(iconFile, dib + 32) : 1u << bits) : 0;
+    const std::size_t colourStride = std::size_t((width * bits + 31) / 32) * 4;
+    const std::size_t maskStride = std::size_t((width + 31) / 32) * 4;
+    const std::size_t mask = dib + ReadDword(iconFile, dib) + colours * 4 + colourStride * std::size_t(height);
+    if (mask + maskStride * std::size_t(height) > iconFile.size())
+        return;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        const BYTE* row = iconFile.data() + mask + maskStride * std::size_t(height - 1 - y); // bottom-up
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            if (row[x / 8] & (0x80 >> (x % 8)))
+                pixels[x] = 0;
+    }
+}
+
+QImage ReadImage(QImageReader& reader, const std::vector<BYTE>& iconFile, int index)
+{
+    QImage image;
+    if (index >= 0 && reader.jumpToImage(index))
+        image = reader.read();
+    if (!image.isNull())
+        ApplyMask(image, iconFile, index);
+    return image;
+}
+
 std::unique_ptr<IconRecord> ReadIcon(unsigned groupId)
 {
     std::vector<BYTE> iconFile = BuildIconFile(groupId);
@@ -80,14 +126,12 @@ std::unique_ptr<IconRecord> ReadIcon(unsigned groupId)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "ico");
-    QImage image;
-    if (index >= 0 && reader.jumpToImage(index))
-        image = reader.read();
+    QImage image = ReadImage(reader, iconFile, index);
     if (image.isNull()) {
         // No image of the standard size: the first one, scaled to it.
         buffer.seek(0);
         QImageReader first(&buffer, "ico");
-        image = first.read().scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = ReadImage(first, iconFile, 0).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     if (image.isNull())
         return nullptr;
@@ -100,9 +144,7 @@ std::unique_ptr<IconRecord> ReadIcon(unsigned groupId)
     buffer.seek(0);
     QImageReader all(&buffer, "ico");
     for (auto [w, h] : sizes) {
-        QImage each;
-        if (all.jumpToImage(PickImage(directory, w, h)))
-            each = all.read();
+        const QImage each = ReadImage(all, iconFile, PickImage(directory, w, h));
         if (!each.isNull())
             record->images.push_back(each);
     }

@@ -5,12 +5,11 @@
 #include "app/minimised_icon.h"
 #include "app/process_objects.h"
 #include "app/puzzle_dialog.h"
-#include "platform/resources.h"
+#include "platform/painting_internal.h"
 #include "program_driver.h"
 #include "res/resource.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include <QCoreApplication>
 #include <QRect>
 #include <QWidget>
 
@@ -158,21 +157,14 @@ QImage OwnPainting(HWND hwnd)
     return image;
 }
 
-// The 32 x 32 images of the application icon.
+// The application icon's image of the standard size, as the layer decoded it (its decoding,
+// mask included, is the icon tests' business; here only where it is drawn counts).
 std::vector<QImage> StandardSizeIconImages()
 {
-    const std::vector<BYTE> bytes = BuildIconFile(IDI_APP);
-    QByteArray data(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, "ICO");
-    std::vector<QImage> images;
-    for (int i = 0; i < reader.imageCount(); ++i) {
-        reader.jumpToImage(i);
-        QImage image = reader.read();
-        if (image.size() == QSize(32, 32))
-            images.push_back(image.convertToFormat(QImage::Format_ARGB32));
-    }
-    return images;
+    const IconRecord* icon = LiveIcon(AfxGetApp()->LoadIcon(IDI_APP));
+    if (!icon || icon->pixmap.size() != QSize(32, 32))
+        return {};
+    return {icon->pixmap.toImage().convertToFormat(QImage::Format_ARGB32)};
 }
 
 bool IconDrawnAt(const QImage& painting, const QImage& icon, int x, int y)

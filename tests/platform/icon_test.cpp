@@ -94,6 +94,21 @@ TEST(Icon, EachSizeIsTheImageWithTheMostColours)
     }
 }
 
+// The picture is a rounded tile: its corners are (mostly) transparent in every image, the 24-bit one
+// without an alpha channel of its own included, whose AND mask says so.
+TEST(Icon, CornersOutsideTheMaskAreTransparentInEveryImage)
+{
+    IconRecord* icon = LiveIcon(AfxGetApp()->LoadIcon(IDI_APP));
+    ASSERT_NE(icon, nullptr);
+    std::vector<QImage> images = icon->images;
+    images.push_back(icon->pixmap.toImage());
+    for (const QImage& image : images) {
+        const int last = image.width() - 1;
+        for (QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+            EXPECT_LT(qAlpha(image.pixel(corner)), 128) << image.width() << " at " << corner.x() << "," << corner.y();
+    }
+}
+
 // The image drawn at 32 px on a device of `ratio` device pixels per pixel: the group's own image
 // where it has one of that many device pixels, else the next larger one, smoothly scaled to
 // them, else the largest.
