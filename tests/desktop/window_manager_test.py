@@ -118,30 +118,8 @@ def window_named(pid, title):
     return None
 
 
-def wait_for_window_manager():
-    """openbox announces itself a moment before it manages new windows: a window mapped in
-    between goes unmanaged. A probe window, started again until the manager takes it, shows
-    that it does."""
-    end = time.monotonic() + 30
-    while time.monotonic() < end:
-        probe = subprocess.Popen(["xmessage", "-name", "nuvrel-wm-probe", "probe"],
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            for _ in range(20):
-                time.sleep(0.1)
-                # WM_STATE is the manager's mark on a window it manages.
-                for wid in run("xdotool", "search", "--classname", "nuvrel-wm-probe", check_status=False).split():
-                    if "Normal" in Window(int(wid)).prop("WM_STATE"):
-                        return
-        finally:
-            probe.terminate()
-            probe.wait()
-    raise Failure("the window manager maps no window")
-
-
 class Program:
     def __init__(self, path, scale=None):
-        wait_for_window_manager()
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)
         # No accessibility bus: the window alone is under test, and the bus can hold up the
@@ -441,7 +419,7 @@ def main():
     if len(sys.argv) != 3 or sys.argv[2] not in CASES:
         print(f"usage: {sys.argv[0]} PROGRAM CASE, CASE one of {', '.join(CASES)}")
         return 2
-    for tool in ("xdotool", "xprop", "xwininfo", "xmessage", "import", "wmctrl"):
+    for tool in ("xdotool", "xprop", "xwininfo", "import", "wmctrl"):
         if not shutil.which(tool):
             print(f"SKIP: {tool} is not installed (scripts/deps.sh installs it)")
             return SKIP
