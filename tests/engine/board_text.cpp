@@ -58,12 +58,12 @@ bool KeepsGivens(const std::string& puzzle, const std::string& solution)
     return true;
 }
 
-CBudgetScope::CBudgetScope(long nBudget) : m_nSaved(g_nPlacementBudget)
+BudgetScope::BudgetScope(long budget) : m_saved(g_nPlacementBudget)
 {
-    g_nPlacementBudget = nBudget;
+    g_nPlacementBudget = budget;
 }
 
-CBudgetScope::~CBudgetScope()
+BudgetScope::~BudgetScope()
 {
-    g_nPlacementBudget = m_nSaved;
+    g_nPlacementBudget = m_saved;
 }

@@ -16,14 +16,14 @@ bool IsCompleteGrid(const std::string& text);
 bool KeepsGivens(const std::string& puzzle, const std::string& solution);
 
 // Raises or lowers the placement budget for one test.
-class CBudgetScope
+class BudgetScope
 {
 public:
-    explicit CBudgetScope(long nBudget);
-    ~CBudgetScope();
-    CBudgetScope(const CBudgetScope&) = delete;
-    CBudgetScope& operator=(const CBudgetScope&) = delete;
+    explicit BudgetScope(long budget);
+    ~BudgetScope();
+    BudgetScope(const BudgetScope&) = delete;
+    BudgetScope& operator=(const BudgetScope&) = delete;
 
 private:
-    long m_nSaved;
+    long m_saved;
 };

@@ -46,7 +46,7 @@ Outcome ExactOutcome(const std::string& board, int start)
 
 Outcome BoundedOutcome(const std::string& board, int start, long budget)
 {
-    CBudgetScope scope(budget);
+    BudgetScope scope(budget);
     SetBoard(board);
     SolveFrom(start);
     return {g_bSolved, BoardText()};
@@ -64,7 +64,7 @@ std::vector<std::string> ReadBoards(const std::string& name)
 
 // Boards of every kind the engine can be handed: solvable puzzles, consistent boards that are
 // mostly dead ends, boards with conflicts, and starts past 0 that leave empty cells behind.
-std::string RandomBoard(CRandomBoards& random, int kind)
+std::string RandomBoard(RandomBoards& random, int kind)
 {
     switch (kind) {
     case 0:
@@ -80,7 +80,7 @@ std::string RandomBoard(CRandomBoards& random, int kind)
 
 TEST(ExactSearch, AgreesWithRowMajorSearchOnRandomBoards)
 {
-    CRandomBoards random(20240611);
+    RandomBoards random(20240611);
     int compared[3] = {};
     for (int i = 0; i < 4000; ++i) {
         const int kind = i % 3;
@@ -257,7 +257,7 @@ private:
 
 TEST(WholeBoardSolve, GivesTheConsistencyCheckAndTheExactSearchTheirOutcomes)
 {
-    CRandomBoards random(977);
+    RandomBoards random(977);
     int seen[3] = {};
     for (int i = 0; i < 3000; ++i) {
         const std::string board = RandomBoard(random, i % 3);
@@ -293,7 +293,7 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
         {"count and descent", InOrderBudget{0, 0}},
         {"descent in order", InOrderBudget{0, InOrderBudget{}.trial}},
     };
-    CRandomBoards random(7);
+    RandomBoards random(7);
     for (int i = 0; i < 1000; ++i) {
         const std::string board = i % 2 == 0 ? random.Puzzle(0.15 + 0.5 * random.Probability())
                                               : random.Consistent(random.Uniform(15, 40));

@@ -22,7 +22,7 @@ bool Fits(const std::string& board, int n, char digit)
 
 } // namespace
 
-std::string CRandomBoards::Grid()
+std::string RandomBoards::Grid()
 {
     std::array<char, 9> digits = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
     std::shuffle(digits.begin(), digits.end(), m_rng);
@@ -50,7 +50,7 @@ std::string CRandomBoards::Grid()
     return grid;
 }
 
-std::string CRandomBoards::Puzzle(double keep)
+std::string RandomBoards::Puzzle(double keep)
 {
     std::string board = Grid();
     for (char& ch : board)
@@ -59,7 +59,7 @@ std::string CRandomBoards::Puzzle(double keep)
     return board;
 }
 
-std::string CRandomBoards::Consistent(int count)
+std::string RandomBoards::Consistent(int count)
 {
     std::string board(81, '.');
     for (int i = 0; i < count; ++i) {
@@ -71,7 +71,7 @@ std::string CRandomBoards::Consistent(int count)
     return board;
 }
 
-std::string CRandomBoards::WithConflicts(int count)
+std::string RandomBoards::WithConflicts(int count)
 {
     std::string board(81, '.');
     for (int i = 0; i < count; ++i)

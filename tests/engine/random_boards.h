@@ -4,10 +4,10 @@
 #include <string>
 
 // Boards for differential tests, from a fixed seed so that a failure can be replayed.
-class CRandomBoards
+class RandomBoards
 {
 public:
-    explicit CRandomBoards(unsigned seed) : m_rng(seed) {}
+    explicit RandomBoards(unsigned seed) : m_rng(seed) {}
 
     // A complete grid: a fixed grid with its digits relabelled, its rows shuffled inside their
     // bands, its bands shuffled, the same for columns, and maybe transposed.

@@ -45,7 +45,7 @@ constexpr long kNone = 0;
 
 TEST(RowMajorSearch, EmptyBoardGivesSmallestGridAfterExactWork)
 {
-    CBudgetScope budget(kOutOfReach);
+    BudgetScope budget(kOutOfReach);
     SetBoard(std::string(81, '.'));
     SolveFrom(0);
     EXPECT_TRUE(g_bSolved);
@@ -78,7 +78,7 @@ TEST(RowMajorSearch, DeadEndsCostExactlyTheirPlacementTests)
         {"first empty cell without candidate", kNoCandidateAtFirstCell, 9},
         {"one step back", kOneStepBack, 18},
     };
-    CBudgetScope budget(kOutOfReach);
+    BudgetScope budget(kOutOfReach);
     for (const auto& c : cases) {
         SetBoard(c.board);
         SolveFrom(0);
@@ -102,13 +102,13 @@ TEST(RowMajorSearch, ExhaustedBudgetStillGivesTheUnboundedOutcome)
          kNoCandidateAtFirstCell},
         {"one step back", kOneStepBack, false, kOneStepBack},
     };
-    for (long nBudget : {kNone, 1L, 100L}) {
-        CBudgetScope budget(nBudget);
+    for (long placements : {kNone, 1L, 100L}) {
+        BudgetScope budget(placements);
         for (const auto& c : cases) {
             SetBoard(c.board);
             SolveFrom(0);
-            EXPECT_EQ(g_bSolved, c.solved) << c.name << ", budget " << nBudget;
-            EXPECT_EQ(BoardText(), c.result) << c.name << ", budget " << nBudget;
+            EXPECT_EQ(g_bSolved, c.solved) << c.name << ", budget " << placements;
+            EXPECT_EQ(BoardText(), c.result) << c.name << ", budget " << placements;
         }
     }
 }
@@ -130,12 +130,12 @@ TEST(RowMajorSearch, ChoosesTheSmallestOfTwoSolutions)
         std::string puzzle = grid;
         for (int n : {0, 1, 27, 28})
             puzzle[n] = '.';
-        for (long nBudget : {kOutOfReach, kNone}) {
-            CBudgetScope budget(nBudget);
+        for (long placements : {kOutOfReach, kNone}) {
+            BudgetScope budget(placements);
             SetBoard(puzzle);
             SolveFrom(0);
-            EXPECT_TRUE(g_bSolved) << "budget " << nBudget;
-            EXPECT_EQ(BoardText(), std::min(grid, swapped)) << "budget " << nBudget;
+            EXPECT_TRUE(g_bSolved) << "budget " << placements;
+            EXPECT_EQ(BoardText(), std::min(grid, swapped)) << "budget " << placements;
         }
     }
 }
