@@ -19,7 +19,7 @@ Needs the Debian packages qqwing and time; installs them when missing.
 USAGE
 }
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/common.sh"
 sample=
 positional=()
 while [ $# -gt 0 ]; do
@@ -32,10 +32,7 @@ while [ $# -gt 0 ]; do
 done
 puzzles=${positional[0]:-$root/../shared/puzzles}
 build=${positional[1]:-$root/build/bench}
-if ! compgen -G "$puzzles/*.txt" >/dev/null; then
-  echo "$(basename "$0"): no puzzle files (*.txt) in $puzzles" >&2
-  exit 2
-fi
+check_puzzles "$puzzles"
 
 missing=()
 command -v qqwing >/dev/null || missing+=(qqwing)
@@ -47,10 +44,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNUVREL_GUI=OFF >/dev/null
-fi
-cmake --build "$build" --target nuvrel-solve -j 6 >/dev/null
+build_release "$build" nuvrel-solve
 solver=$build/cli/nuvrel-solve
 
 work=$(mktemp -d)

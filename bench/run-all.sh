@@ -11,7 +11,7 @@ if [ "${1:-}" = -h ] || [ "${1:-}" = --help ]; then
   exit 0
 fi
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/common.sh"
 sample=()
 if [ "${1:-}" = --sample ]; then
   sample=(--sample "${2:?--sample needs a number}")
@@ -19,15 +19,9 @@ if [ "${1:-}" = --sample ]; then
 fi
 puzzles=${1:-$root/../shared/puzzles}
 build=${2:-$root/build/bench}
-if ! compgen -G "$puzzles/*.txt" >/dev/null; then
-  echo "$(basename "$0"): no puzzle files (*.txt) in $puzzles" >&2
-  exit 2
-fi
+check_puzzles "$puzzles"
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNUVREL_GUI=OFF >/dev/null
-fi
-cmake --build "$build" --target nuvrel-solve nuvrel_bench -j 6 >/dev/null
+build_release "$build" nuvrel-solve nuvrel_bench
 
 echo "## Machine"
 echo

@@ -13,19 +13,13 @@ if [ "${1:-}" = -h ] || [ "${1:-}" = --help ]; then
   exit 0
 fi
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/common.sh"
 runs=3
 puzzles=${1:-$root/../shared/puzzles}
 build=${2:-$root/build/bench}
-if ! compgen -G "$puzzles/*.txt" >/dev/null; then
-  echo "$(basename "$0"): no puzzle files (*.txt) in $puzzles" >&2
-  exit 2
-fi
+check_puzzles "$puzzles"
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNUVREL_GUI=OFF >/dev/null
-fi
-cmake --build "$build" --target nuvrel-solve -j 6 >/dev/null
+build_release "$build" nuvrel-solve
 solver=$build/cli/nuvrel-solve
 
 work=$(mktemp -d)
