@@ -332,8 +332,9 @@ int BandGrid::CountSolutions(int limit, int solution[81]) const
 {
     BandGrid work = *this;
     int found = 0;
-    work.Search(limit, found, solution);
-    return found;
+    long nodesLeft = m_countNodes;
+    work.Search(limit, found, solution, nodesLeft);
+    return nodesLeft < 0 ? -1 : found;
 }
 
 // The open cell with fewest candidates, preferring a first cell with two: candidate counts of a
@@ -384,9 +385,11 @@ bool BandGrid::PickCell(int& band, uint32_t& bit) const
 
 // Every digit of the chosen cell but the last is tried on a copy; the last one continues on this
 // grid, which nothing needs afterwards.
-void BandGrid::Search(int limit, int& found, int solution[81])
+void BandGrid::Search(int limit, int& found, int solution[81], long& nodesLeft)
 {
     for (;;) {
+        if (--nodesLeft < 0)
+            return;
         int band = 0;
         uint32_t bit = 0;
         if (!PickCell(band, bit)) {
@@ -412,8 +415,8 @@ void BandGrid::Search(int limit, int& found, int solution[81])
             BandGrid next = *this;
             next.Assign(d, band, bit);
             if (next.Propagate()) {
-                next.Search(limit, found, solution);
-                if (found >= limit)
+                next.Search(limit, found, solution, nodesLeft);
+                if (found >= limit || nodesLeft < 0)
                     return;
             }
         }

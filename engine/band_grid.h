@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 // A standard board (every empty cell open, no digit repeated) as the places each digit can still
@@ -26,7 +27,10 @@ public:
     // Candidates of an open cell, bit d - 1 for digit d; 0 once decided.
     unsigned Candidates(int cell) const;
 
+    // A count by this grid or its copies gives up after `nodes` branches from now on.
+    void LimitCount(long nodes) { m_countNodes = nodes; }
     // Counts completions up to `limit`; the first one found goes to `solution` (all 81 values).
+    // -1 when the count gave up.
     int CountSolutions(int limit, int solution[81]) const;
     // The smallest completion in row-major order: 1 with it in `solution`, or 0 when there is
     // none, found by branching on the first open cell; -1 after `budget` branches without either.
@@ -38,11 +42,12 @@ private:
     int UpdateDigit(int digit);
     int AssignNakedSingles();
     bool PickCell(int& band, uint32_t& bit) const;
-    void Search(int limit, int& found, int solution[81]);
+    void Search(int limit, int& found, int solution[81], long& nodesLeft);
     int SearchInOrder(long& budget, int solution[81]);
     void WriteSolution(int solution[81]) const;
 
     uint32_t m_places[27];    // [3 * digit + band]: cells of the band where the digit can go
     uint32_t m_checked[27];   // m_places as it was when the digit was last propagated
     uint32_t m_open[3];       // cells of each band without a digit
+    long m_countNodes = LONG_MAX;
 };

@@ -33,6 +33,30 @@ bool IsStandardBoard(const int board[9][9], int start)
     return true;
 }
 
+// A count on the band grid that takes more branches than this hands the whole question to the
+// cell grid, whose branching follows the conflicts: a board without solution whose contradiction
+// the band grid's fewest-candidates branching keeps missing took it 10,000 branches and 6 ms,
+// the cell grid 31. No board of the public lists needs more than 1,700.
+constexpr long kBandCountNodes = 4096;
+
+// No row-major search of the whole board: its dead ends would teach the conflict weights the
+// wrong places. In a trial it usually runs straight to the answer; ten dead ends say it will not.
+bool FindSmallestCompletionByCells(int board[9][9], int start)
+{
+    ConflictWeights weights;
+    CellGrid grid;
+    return grid.Load(board, start, weights) &&
+           FindSmallestCompletionIn(grid, board, start, InOrderBudget{0, 10}) > 0;
+}
+
+// The band grid's answer, or the cell grid's where a count of the band grid gave up.
+bool FindSmallestCompletionByBands(BandGrid& grid, int board[9][9], int start)
+{
+    grid.LimitCount(kBandCountNodes);
+    const int result = FindSmallestCompletionIn(grid, board, start);
+    return result < 0 ? FindSmallestCompletionByCells(board, start) : result > 0;
+}
+
 } // namespace
 
 bool FindSmallestCompletion(int board[9][9], int start)
@@ -43,15 +67,9 @@ bool FindSmallestCompletion(int board[9][9], int start)
         start = 81;
     if (IsStandardBoard(board, start)) {
         BandGrid grid;
-        return grid.Load(board) && FindSmallestCompletionIn(grid, board, start);
+        return grid.Load(board) && FindSmallestCompletionByBands(grid, board, start);
     }
-    // No row-major search of the whole board: its dead ends would teach the conflict weights
-    // the wrong places. In a trial it usually runs straight to the answer; ten dead ends say it
-    // will not.
-    ConflictWeights weights;
-    CellGrid grid;
-    return grid.Load(board, start, weights) &&
-           FindSmallestCompletionIn(grid, board, start, InOrderBudget{0, 10});
+    return FindSmallestCompletionByCells(board, start);
 }
 
 SolveResult SolveWholeBoard(int board[9][9])
@@ -59,6 +77,7 @@ SolveResult SolveWholeBoard(int board[9][9])
     BandGrid grid;
     if (!grid.LoadGivens(board))
         return SolveResult::kInconsistent;
-    return grid.Propagate() && FindSmallestCompletionIn(grid, board, 0) ? SolveResult::kSolved
-                                                                         : SolveResult::kNoSolution;
+    return grid.Propagate() && FindSmallestCompletionByBands(grid, board, 0)
+               ? SolveResult::kSolved
+               : SolveResult::kNoSolution;
 }

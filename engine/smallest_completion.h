@@ -38,22 +38,23 @@ struct InOrderBudget
 // smallest, goes first, within a budget: it needs no proof that there is no second completion,
 // but a wrong early digit can cost it a whole subtree, which the count's most-constrained-first
 // search refutes far sooner.
+// Returns 1 with the completion written, 0 when there is none, -1 when a count of the grid gave
+// up; the board is unchanged but for 1.
 template <class TGrid>
-bool FindSmallestCompletionIn(TGrid& root, int board[9][9], int start, InOrderBudget budget = {})
+int FindSmallestCompletionIn(TGrid& root, int board[9][9], int start, InOrderBudget budget = {})
 {
     int solution[81];
     if constexpr (kSearchesInOrder<TGrid>) {
         const int first = root.FindFirstInOrder(budget.whole, solution);
-        if (first == 0)
-            return false;
-        if (first > 0) {
-            FillEmptyCells(board, solution, start);
-            return true;
+        if (first >= 0) {
+            if (first > 0)
+                FillEmptyCells(board, solution, start);
+            return first;
         }
     }
     const int count = root.CountSolutions(2, solution);
-    if (count == 0)
-        return false;
+    if (count <= 0)
+        return count;
     bool settled = true;
     for (int cell = start; count > 1 && cell < 81; ++cell) {
         // Givens and decided cells have no candidates.
@@ -83,14 +84,17 @@ bool FindSmallestCompletionIn(TGrid& root, int board[9][9], int start, InOrderBu
                 const int first = trial.FindFirstInOrder(budget.trial, other);
                 if (first > 0) {
                     FillEmptyCells(board, other, start);
-                    return true;
+                    return 1;
                 }
                 if (first == 0) {
                     root.Eliminate(cell, digit);
                     continue;
                 }
             }
-            if (trial.CountSolutions(1, other) > 0) {
+            const int found = trial.CountSolutions(1, other);
+            if (found < 0)
+                return -1;
+            if (found > 0) {
                 root = trial;
                 for (int i = 0; i < 81; ++i)
                     solution[i] = other[i];
@@ -108,5 +112,5 @@ bool FindSmallestCompletionIn(TGrid& root, int board[9][9], int start, InOrderBu
         }
     }
     FillEmptyCells(board, solution, start);
-    return true;
+    return 1;
 }

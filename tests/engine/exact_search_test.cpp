@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -283,16 +284,20 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
     // Standard boards of every density, most of them far beyond the row-major search; the
     // per-cell search, which shares no code with the per-digit one, is the reference. The fast
     // grid answers with each mix of its searches: in row-major order within the usual budgets,
-    // the count and descent alone, and the descent's questions in row-major order.
+    // the count and descent alone, and the descent's questions in row-major order; and with
+    // counts that give up after a few branches, which must leave the board as it was.
     const struct
     {
         const char* name;
         InOrderBudget budget;
+        long countNodes;
     } mixes[] = {
-        {"usual budgets", InOrderBudget{}},
-        {"count and descent", InOrderBudget{0, 0}},
-        {"descent in order", InOrderBudget{0, InOrderBudget{}.trial}},
+        {"usual budgets", InOrderBudget{}, LONG_MAX},
+        {"count and descent", InOrderBudget{0, 0}, LONG_MAX},
+        {"descent in order", InOrderBudget{0, InOrderBudget{}.trial}, LONG_MAX},
+        {"counts that give up", InOrderBudget{0, 0}, 12},
     };
+    int gaveUp = 0;
     RandomBoards random(7);
     for (int i = 0; i < 1000; ++i) {
         const std::string board = i % 2 == 0 ? random.Puzzle(0.15 + 0.5 * random.Probability())
@@ -302,17 +307,28 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
         ConflictWeights weights;
         CellGrid cells;
         const bool referenceSolved =
-            cells.Load(reference, 0, weights) && FindSmallestCompletionIn(cells, reference, 0);
+            cells.Load(reference, 0, weights) && FindSmallestCompletionIn(cells, reference, 0) > 0;
         for (const auto& mix : mixes) {
             int fast[9][9];
             LoadBoard(fast, board);
             BandGrid bands;
-            const bool fastSolved =
-                bands.Load(fast) && FindSmallestCompletionIn(bands, fast, 0, mix.budget);
-            EXPECT_EQ(fastSolved, referenceSolved) << board << " " << mix.name;
+            int fastResult = 0;
+            if (bands.Load(fast)) {
+                bands.LimitCount(mix.countNodes);
+                fastResult = FindSmallestCompletionIn(bands, fast, 0, mix.budget);
+            }
+            if (fastResult < 0) {
+                ++gaveUp;
+                EXPECT_EQ(BoardText(fast), board) << mix.name;
+                continue;
+            }
+            EXPECT_EQ(fastResult > 0, referenceSolved) << board << " " << mix.name;
             EXPECT_EQ(BoardText(fast), BoardText(reference)) << board << " " << mix.name;
         }
     }
+    // Both outcomes of the short counts must have been seen.
+    EXPECT_GT(gaveUp, 50);
+    EXPECT_LT(gaveUp, 950);
 }
 
 TEST(ExactSearch, RefutesLateContradictionThatDefeatsRowMajorSearch)
