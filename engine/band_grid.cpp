@@ -194,11 +194,7 @@ unsigned BandGrid::Candidates(int cell) const
     const uint32_t bit = 1u << (cell % 27);
     if (!(m_open[band] & bit))
         return 0;
-    unsigned cand = 0;
-    for (int d = 0; d < 9; ++d)
-        if (m_places[3 * d + band] & bit)
-            cand |= 1u << d;
-    return cand;
+    return DigitsAt(band, bit);
 }
 
 // Digits whose places changed since they were last propagated, bit d for digit d.
@@ -397,10 +393,7 @@ void BandGrid::Search(int limit, int& found, int solution[81], long& nodesLeft)
                 WriteSolution(solution);
             return;
         }
-        uint32_t digits = 0;
-        for (int d = 0; d < 9; ++d)
-            if (m_places[3 * d + band] & bit)
-                digits |= 1u << d;
+        uint32_t digits = DigitsAt(band, bit);
         if (!digits)
             return;
         for (;;) {
@@ -440,10 +433,7 @@ int BandGrid::SearchInOrder(long& budget, int solution[81])
             return 1;
         }
         const uint32_t bit = m_open[band] & (0u - m_open[band]);
-        uint32_t digits = 0;
-        for (int d = 0; d < 9; ++d)
-            if (m_places[3 * d + band] & bit)
-                digits |= 1u << d;
+        uint32_t digits = DigitsAt(band, bit);
         if (!digits)
             return 0;
         for (;;) {

@@ -45,6 +45,15 @@ private:
     void Search(int limit, int& found, int solution[81], long& nodesLeft);
     int SearchInOrder(long& budget, int solution[81]);
     void WriteSolution(int solution[81]) const;
+    // Digits that can still go in the cell `bit` of `band`, bit d for digit d + 1.
+    unsigned DigitsAt(int band, uint32_t bit) const
+    {
+        unsigned digits = 0;
+        for (int d = 0; d < 9; ++d)
+            if (m_places[3 * d + band] & bit)
+                digits |= 1u << d;
+        return digits;
+    }
 
     uint32_t m_places[27];    // [3 * digit + band]: cells of the band where the digit can go
     uint32_t m_checked[27];   // m_places as it was when the digit was last propagated
