@@ -36,8 +36,9 @@ bool IsStandardBoard(const int board[9][9], int start)
 // A count on the band grid that takes more branches than this hands the whole question to the
 // cell grid, whose branching follows the conflicts: a board without solution whose contradiction
 // the band grid's fewest-candidates branching keeps missing took it 10,000 branches and 6 ms,
-// the cell grid 31. No board of the public lists needs more than 1,700.
-constexpr long kBandCountNodes = 4096;
+// the cell grid 31. No board of the public lists needs more than 1,700; every branch spent
+// before giving up is lost, so the limit stays close above that.
+constexpr long kBandCountNodes = 2048;
 
 // No row-major search of the whole board: its dead ends would teach the conflict weights the
 // wrong places. In a trial it usually runs straight to the answer; ten dead ends say it will not.
