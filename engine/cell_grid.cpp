@@ -258,7 +258,7 @@ bool CellGrid::Propagate()
                 return false;
             }
         } else if (m_dirtyDigits != 0) {
-            if (!ShareOutDigitCounts())
+            if (!ShareOutDigitCounts() || !LockDigitsToIntersections())
                 return false;
             if (m_pendingCount == 0 && m_dirtyUnits == 0)
                 return DigitsFitAcrossUnits();
@@ -379,63 +379,177 @@ bool CellGrid::KeepMatchableDigits(int unit)
     return true;
 }
 
-// Each kind of units bounds how many places a digit still takes: at least one in each tight unit
-// that misses it, at most one more in each slack unit that can still take it. Every place lies
-// in one unit of each kind, so the tightest bounds hold for all three. Where they leave nothing
+namespace {
+
+// Units of 9-bit chunks: rows are bits 0-8, columns 9-17, boxes 18-26.
+int CountUnits(uint32_t units)
+{
+    return CountBits(units & 0x1FF) + CountBits(units >> 9 & 0x1FF) + CountBits(units >> 18);
+}
+
+// Parts of the board whose open cells two or three kinds of units each cover once: the whole
+// board (rows, columns, boxes), each band (its rows, its boxes) and each stack (its columns,
+// its boxes). A digit takes as many places in the part whichever kind counts them.
+struct Region
+{
+    uint32_t kinds[3];
+    int count;
+};
+
+constexpr uint32_t kRows = 0x1FF, kColumns = 0x1FFu << 9, kBoxes = 0x1FFu << 18;
+
+constexpr Region kRegions[7] = {
+    {{kRows, kColumns, kBoxes}, 3},
+    {{0x7u, 0x7u << 18}, 2},
+    {{0x7u << 3, 0x7u << 21}, 2},
+    {{0x7u << 6, 0x7u << 24}, 2},
+    {{0x7u << 9, 0x49u << 18}, 2},
+    {{0x7u << 12, 0x92u << 18}, 2},
+    {{0x7u << 15, 0x124u << 18}, 2},
+};
+
+} // namespace
+
+// Each kind of units bounds how many places a digit still takes in a part of the board: at
+// least one in each unit that must take it (a tight unit missing it, or one found to need it),
+// at most one more in each slack unit that can still take it. Every place of the part lies in
+// one unit of each kind, so the tightest bounds hold for all of them. Where they leave nothing
 // for the slack units of a kind, those lose the digit; where they leave one for each, every one
 // of them needs it. A first row with holes leaves each of its columns short of exactly one
-// digit, and which ones only this count across all the columns shows.
+// digit, and which ones only this count across all the columns shows; per band and stack the
+// count ties the digit a slack box leaves out to the column of its stack that leaves it out.
 bool CellGrid::ShareOutDigitCounts()
 {
     const SudokuUnits& units = Units();
-    // must[kind][d]: the kind's tight units missing d; slack[kind][d]: its slack units that can
-    // still take d, one bit each.
-    int must[3][9] = {};
-    unsigned slack[3][9] = {};
+    // must[d]: units that must take d; slack[d]: other units that can still take it.
+    uint32_t must[9] = {}, slack[9] = {};
     for (int u = 0; u < 27; ++u) {
         unsigned cands = 0;
         for (int cell : units.cells[u])
             cands |= m_cand[cell];
         if (cands == 0)
             continue;
-        const int kind = u / 9;
-        if (m_tightUnits >> u & 1u) {
-            for (unsigned missing = kAllDigits & ~m_held[u]; missing; missing &= missing - 1)
-                ++must[kind][__builtin_ctz(missing)];
-        } else {
-            for (unsigned may = cands & ~m_held[u]; may; may &= may - 1)
-                slack[kind][__builtin_ctz(may)] |= 1u << (u % 9);
+        const unsigned missing = kAllDigits & ~m_held[u];
+        const unsigned needed = (m_tightUnits >> u & 1u ? missing : m_needed[u] & missing);
+        for (unsigned left = needed; left; left &= left - 1)
+            must[__builtin_ctz(left)] |= 1u << u;
+        for (unsigned left = cands & missing & ~needed; left; left &= left - 1)
+            slack[__builtin_ctz(left)] |= 1u << u;
+    }
+    for (const Region& region : kRegions) {
+        for (int d = 0; d < 9; ++d) {
+            int fewest = 0, most = 81;
+            for (int k = 0; k < region.count; ++k) {
+                const int at = CountUnits(must[d] & region.kinds[k]);
+                const int upTo = at + CountUnits(slack[d] & region.kinds[k]);
+                fewest = at > fewest ? at : fewest;
+                most = upTo < most ? upTo : most;
+            }
+            if (fewest > most) {
+                ++m_weights->digit[d];
+                return false;
+            }
+            const unsigned bit = 1u << d;
+            for (int k = 0; k < region.count; ++k) {
+                const uint32_t open = slack[d] & region.kinds[k];
+                const int at = CountUnits(must[d] & region.kinds[k]);
+                const bool none = most == at;
+                const bool each = fewest == at + CountUnits(open);
+                if (!none && !each)
+                    continue;
+                for (uint32_t left = open; left; left &= left - 1) {
+                    const int u = __builtin_ctz(left);
+                    slack[d] &= ~(1u << u);
+                    if (each) {
+                        must[d] |= 1u << u;
+                        m_needed[u] |= static_cast<uint16_t>(bit);
+                        m_dirtyUnits |= 1u << u;
+                        continue;
+                    }
+                    for (int cell : units.cells[u]) {
+                        if (!(m_cand[cell] & bit))
+                            continue;
+                        const unsigned cand = m_cand[cell] & ~bit;
+                        if (cand == 0)
+                            return false;
+                        Narrow(cell, cand);
+                    }
+                }
+            }
         }
     }
-    for (int d = 0; d < 9; ++d) {
-        int fewest = 0, most = 81;
-        for (int kind = 0; kind < 3; ++kind) {
-            fewest = must[kind][d] > fewest ? must[kind][d] : fewest;
-            const int upTo = must[kind][d] + CountBits(slack[kind][d]);
-            most = upTo < most ? upTo : most;
-        }
-        if (fewest > most) {
-            ++m_weights->digit[d];
-            return false;
-        }
+    return true;
+}
+
+// A unit that must take a digit, with all its places for it inside one unit of another kind,
+// takes it there: the other unit can hold it only once, so its other cells lose it (a row or
+// column in one box, a box in one row or column). The matchings look at one unit at a time and
+// miss this, and the count across units needs it: a column that must take a digit in its last
+// box empties that box's other columns of it, and a slack column that loses two digits this way
+// runs short of digits.
+bool CellGrid::LockDigitsToIntersections()
+{
+    for (unsigned digits = m_dirtyDigits; digits; digits &= digits - 1) {
+        const int d = __builtin_ctz(digits);
         const unsigned bit = 1u << d;
-        for (int kind = 0; kind < 3; ++kind) {
-            const bool none = most == must[kind][d];
-            const bool each = fewest == must[kind][d] + CountBits(slack[kind][d]);
-            for (unsigned left = none || each ? slack[kind][d] : 0; left; left &= left - 1) {
-                const int u = 9 * kind + __builtin_ctz(left);
-                if (each && !(m_needed[u] & bit)) {
-                    m_needed[u] |= bit;
-                    m_dirtyUnits |= 1u << u;
+        unsigned rows[9] = {};
+        for (int cell = 0; cell < 81; ++cell)
+            if (m_cand[cell] & bit)
+                rows[cell / 9] |= 1u << (cell % 9);
+        // Cells that lose the digit, one 9-bit mask of columns per row.
+        unsigned lose[9] = {};
+        for (int u = 0; u < 27; ++u) {
+            const bool must = ((m_tightUnits >> u & 1u) || (m_needed[u] & bit)) && !(m_held[u] & bit);
+            if (!must)
+                continue;
+            if (u < 9) {
+                for (int s = 0; s < 3; ++s) {
+                    const unsigned stack = 0x7u << (3 * s);
+                    if (rows[u] && !(rows[u] & ~stack))
+                        for (int r = u / 3 * 3; r < u / 3 * 3 + 3; ++r)
+                            if (r != u)
+                                lose[r] |= rows[r] & stack;
                 }
-                for (int cell : units.cells[u]) {
-                    if (!none || !(m_cand[cell] & bit))
-                        continue;
-                    const unsigned cand = m_cand[cell] & ~bit;
-                    if (cand == 0)
-                        return false;
-                    Narrow(cell, cand);
+            } else if (u < 18) {
+                const unsigned column = 1u << (u - 9);
+                unsigned bands = 0;
+                for (int r = 0; r < 9; ++r)
+                    if (rows[r] & column)
+                        bands |= 1u << (r / 3);
+                if ((bands & (bands - 1)) == 0 && bands) {
+                    const int band = __builtin_ctz(bands);
+                    const unsigned others = (0x7u << (3 * ((u - 9) / 3))) & ~column;
+                    for (int r = 3 * band; r < 3 * band + 3; ++r)
+                        lose[r] |= rows[r] & others;
                 }
+            } else {
+                const int band = (u - 18) / 3;
+                const unsigned stack = 0x7u << (3 * ((u - 18) % 3));
+                unsigned inRows = 0, columns = 0;
+                for (int r = 3 * band; r < 3 * band + 3; ++r) {
+                    if (rows[r] & stack)
+                        inRows |= 1u << r;
+                    columns |= rows[r] & stack;
+                }
+                if (inRows && (inRows & (inRows - 1)) == 0) {
+                    const int r = __builtin_ctz(inRows);
+                    lose[r] |= rows[r] & ~stack;
+                }
+                if (columns && (columns & (columns - 1)) == 0)
+                    for (int r = 0; r < 9; ++r)
+                        if (r / 3 != band)
+                            lose[r] |= rows[r] & columns;
+            }
+        }
+        for (int r = 0; r < 9; ++r) {
+            for (unsigned left = lose[r]; left; left &= left - 1) {
+                const int cell = 9 * r + __builtin_ctz(left);
+                const unsigned cand = m_cand[cell] & ~bit;
+                if (cand == 0) {
+                    ++m_weights->digit[d];
+                    return false;
+                }
+                Narrow(cell, cand);
             }
         }
     }

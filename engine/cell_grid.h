@@ -47,6 +47,7 @@ private:
     bool KeepMatchableDigits(int unit);
     bool ShareOutDigitCounts();
     bool DigitsFitAcrossUnits();
+    bool LockDigitsToIntersections();
     void Search(int limit, int& found, int solution[81], long& nodesLeft) const;
     int SearchInOrder(long& budget, int solution[81]);
     void WriteSolution(int solution[81]) const;
