@@ -127,6 +127,81 @@ bool PatternExists(const unsigned rows[9], uint32_t need, uint32_t open, int& bu
     return false;
 }
 
+// One digit in one stack, seen by minicolumn (the three cells of a column in one box): bit
+// 3 * box + line, with boxes and lines (the stack's columns) counted 0-2. The same holds for a
+// band by minirow, with its rows as lines. The digit takes at most one place per line and per
+// box there, so the minicolumns it takes form one of 34 partial permutations; these tables
+// name sets of them as 34-bit masks.
+constexpr int kPatternCount = 34;
+
+constexpr struct LinePatterns
+{
+    uint16_t mask[kPatternCount];
+    uint64_t within[512];       // patterns inside a set of minicolumns
+    uint64_t covering[2][8];    // patterns that take every line, or box, of a 3-bit set
+    uint64_t atLeast[512][3];   // patterns with more than k minicolumns in a set, k = 0, 1, 2
+    uint64_t through[9];        // patterns that take a minicolumn
+    constexpr LinePatterns() : mask(), within(), covering(), atLeast(), through()
+    {
+        int n = 0;
+        for (unsigned m = 0; m < 512; ++m) {
+            unsigned lines = 0, boxes = 0;
+            bool ok = true;
+            for (unsigned b = 0; b < 9; ++b) {
+                if (!(m >> b & 1u))
+                    continue;
+                ok = ok && !(lines >> (b % 3) & 1u) && !(boxes >> (b / 3) & 1u);
+                lines |= 1u << (b % 3);
+                boxes |= 1u << (b / 3);
+            }
+            if (!ok)
+                continue;
+            const uint64_t bit = uint64_t{1} << n;
+            mask[n++] = static_cast<uint16_t>(m);
+            for (unsigned set = 0; set < 8; ++set) {
+                if ((lines & set) == set)
+                    covering[0][set] |= bit;
+                if ((boxes & set) == set)
+                    covering[1][set] |= bit;
+            }
+            for (unsigned b = 0; b < 9; ++b)
+                if (m >> b & 1u)
+                    through[b] |= bit;
+        }
+        for (unsigned set = 0; set < 512; ++set) {
+            for (int i = 0; i < kPatternCount; ++i) {
+                const uint64_t bit = uint64_t{1} << i;
+                if ((mask[i] & ~set) == 0)
+                    within[set] |= bit;
+                int inside = 0;
+                for (unsigned b = 0; b < 9; ++b)
+                    inside += (mask[i] & set) >> b & 1u;
+                for (int k = 0; k < inside; ++k)
+                    atLeast[set][k] |= bit;
+            }
+        }
+    }
+} kLinePatterns;
+
+// The sets of minicolumns whose open cells are counted: every choice of lines times every
+// choice of boxes.
+constexpr struct Rectangles
+{
+    uint16_t mask[49];
+    constexpr Rectangles() : mask()
+    {
+        int n = 0;
+        for (unsigned lines = 1; lines < 8; ++lines)
+            for (unsigned boxes = 1; boxes < 8; ++boxes) {
+                unsigned m = 0;
+                for (unsigned b = 0; b < 9; ++b)
+                    if ((lines >> (b % 3) & 1u) && (boxes >> (b / 3) & 1u))
+                        m |= 1u << b;
+                mask[n++] = static_cast<uint16_t>(m);
+            }
+    }
+} kRectangles;
+
 } // namespace
 
 bool CellGrid::Load(const int board[9][9], int start, ConflictWeights& weights)
@@ -164,6 +239,7 @@ bool CellGrid::Load(const int board[9][9], int start, ConflictWeights& weights)
     }
     m_dirtyUnits = (1u << 27) - 1;
     m_dirtyDigits = kAllDigits;
+    m_dirtyViews = 0x3F;
     for (int cell = start; cell < 81; ++cell)
         if (m_cand[cell] && (m_cand[cell] & (m_cand[cell] - 1)) == 0)
             Decide(cell, m_cand[cell]);
@@ -174,6 +250,7 @@ bool CellGrid::Load(const int board[9][9], int start, ConflictWeights& weights)
 void CellGrid::Restrict(int cell, unsigned cand)
 {
     m_dirtyDigits |= m_cand[cell] & ~cand;
+    m_dirtyViews |= 1u << (cell % 9 / 3) | 8u << (cell / 27);
     m_cand[cell] = static_cast<uint16_t>(cand);
     for (int u : Units().unitsOf[cell])
         m_dirtyUnits |= 1u << u;
@@ -258,7 +335,9 @@ bool CellGrid::Propagate()
                 return false;
             }
         } else if (m_dirtyDigits != 0) {
-            if (!ShareOutDigitCounts() || !LockDigitsToIntersections())
+            if (!ShareOutDigitCounts())
+                return false;
+            if (m_pendingCount == 0 && m_dirtyUnits == 0 && !FitDigitsInStacksAndBands())
                 return false;
             if (m_pendingCount == 0 && m_dirtyUnits == 0)
                 return DigitsFitAcrossUnits();
@@ -379,50 +458,19 @@ bool CellGrid::KeepMatchableDigits(int unit)
     return true;
 }
 
-namespace {
-
-// Units of 9-bit chunks: rows are bits 0-8, columns 9-17, boxes 18-26.
-int CountUnits(uint32_t units)
-{
-    return CountBits(units & 0x1FF) + CountBits(units >> 9 & 0x1FF) + CountBits(units >> 18);
-}
-
-// Parts of the board whose open cells two or three kinds of units each cover once: the whole
-// board (rows, columns, boxes), each band (its rows, its boxes) and each stack (its columns,
-// its boxes). A digit takes as many places in the part whichever kind counts them.
-struct Region
-{
-    uint32_t kinds[3];
-    int count;
-};
-
-constexpr uint32_t kRows = 0x1FF, kColumns = 0x1FFu << 9, kBoxes = 0x1FFu << 18;
-
-constexpr Region kRegions[7] = {
-    {{kRows, kColumns, kBoxes}, 3},
-    {{0x7u, 0x7u << 18}, 2},
-    {{0x7u << 3, 0x7u << 21}, 2},
-    {{0x7u << 6, 0x7u << 24}, 2},
-    {{0x7u << 9, 0x49u << 18}, 2},
-    {{0x7u << 12, 0x92u << 18}, 2},
-    {{0x7u << 15, 0x124u << 18}, 2},
-};
-
-} // namespace
-
-// Each kind of units bounds how many places a digit still takes in a part of the board: at
-// least one in each unit that must take it (a tight unit missing it, or one found to need it),
-// at most one more in each slack unit that can still take it. Every place of the part lies in
-// one unit of each kind, so the tightest bounds hold for all of them. Where they leave nothing
-// for the slack units of a kind, those lose the digit; where they leave one for each, every one
-// of them needs it. A first row with holes leaves each of its columns short of exactly one
-// digit, and which ones only this count across all the columns shows; per band and stack the
-// count ties the digit a slack box leaves out to the column of its stack that leaves it out.
+// Each kind of units bounds how many places a digit still takes: at least one in each unit that
+// must take it (a tight unit missing it, or one found to need it), at most one more in each slack
+// unit that can still take it. Every place lies in one row, one column and one box, so the
+// tightest bounds hold for all three kinds. Where they leave nothing for the slack units of a
+// kind, those lose the digit; where they leave one for each, every one of them needs it. A first
+// row with holes leaves each of its columns short of exactly one digit, and which ones only this
+// count across all the columns shows.
 bool CellGrid::ShareOutDigitCounts()
 {
     const SudokuUnits& units = Units();
-    // must[d]: units that must take d; slack[d]: other units that can still take it.
-    uint32_t must[9] = {}, slack[9] = {};
+    // must[kind][d]: the kind's units that must take d; slack[kind][d]: its other units that can
+    // still take d, one bit each.
+    unsigned must[3][9] = {}, slack[3][9] = {};
     for (int u = 0; u < 27; ++u) {
         unsigned cands = 0;
         for (int cell : units.cells[u])
@@ -430,50 +478,43 @@ bool CellGrid::ShareOutDigitCounts()
         if (cands == 0)
             continue;
         const unsigned missing = kAllDigits & ~m_held[u];
-        const unsigned needed = (m_tightUnits >> u & 1u ? missing : m_needed[u] & missing);
+        const unsigned needed = m_tightUnits >> u & 1u ? missing : m_needed[u] & missing;
+        const int kind = u / 9;
         for (unsigned left = needed; left; left &= left - 1)
-            must[__builtin_ctz(left)] |= 1u << u;
+            must[kind][__builtin_ctz(left)] |= 1u << (u % 9);
         for (unsigned left = cands & missing & ~needed; left; left &= left - 1)
-            slack[__builtin_ctz(left)] |= 1u << u;
+            slack[kind][__builtin_ctz(left)] |= 1u << (u % 9);
     }
-    for (const Region& region : kRegions) {
-        for (int d = 0; d < 9; ++d) {
-            int fewest = 0, most = 81;
-            for (int k = 0; k < region.count; ++k) {
-                const int at = CountUnits(must[d] & region.kinds[k]);
-                const int upTo = at + CountUnits(slack[d] & region.kinds[k]);
-                fewest = at > fewest ? at : fewest;
-                most = upTo < most ? upTo : most;
-            }
-            if (fewest > most) {
-                ++m_weights->digit[d];
-                return false;
-            }
-            const unsigned bit = 1u << d;
-            for (int k = 0; k < region.count; ++k) {
-                const uint32_t open = slack[d] & region.kinds[k];
-                const int at = CountUnits(must[d] & region.kinds[k]);
-                const bool none = most == at;
-                const bool each = fewest == at + CountUnits(open);
-                if (!none && !each)
+    for (int d = 0; d < 9; ++d) {
+        int fewest = 0, most = 81;
+        for (int kind = 0; kind < 3; ++kind) {
+            const int at = CountBits(must[kind][d]);
+            fewest = at > fewest ? at : fewest;
+            most = at + CountBits(slack[kind][d]) < most ? at + CountBits(slack[kind][d]) : most;
+        }
+        if (fewest > most) {
+            ++m_weights->digit[d];
+            return false;
+        }
+        const unsigned bit = 1u << d;
+        for (int kind = 0; kind < 3; ++kind) {
+            const int at = CountBits(must[kind][d]);
+            const bool none = most == at;
+            const bool each = fewest == at + CountBits(slack[kind][d]);
+            for (unsigned left = none || each ? slack[kind][d] : 0; left; left &= left - 1) {
+                const int u = 9 * kind + __builtin_ctz(left);
+                if (each) {
+                    m_needed[u] |= static_cast<uint16_t>(bit);
+                    m_dirtyUnits |= 1u << u;
                     continue;
-                for (uint32_t left = open; left; left &= left - 1) {
-                    const int u = __builtin_ctz(left);
-                    slack[d] &= ~(1u << u);
-                    if (each) {
-                        must[d] |= 1u << u;
-                        m_needed[u] |= static_cast<uint16_t>(bit);
-                        m_dirtyUnits |= 1u << u;
+                }
+                for (int cell : units.cells[u]) {
+                    if (!(m_cand[cell] & bit))
                         continue;
-                    }
-                    for (int cell : units.cells[u]) {
-                        if (!(m_cand[cell] & bit))
-                            continue;
-                        const unsigned cand = m_cand[cell] & ~bit;
-                        if (cand == 0)
-                            return false;
-                        Narrow(cell, cand);
-                    }
+                    const unsigned cand = m_cand[cell] & ~bit;
+                    if (cand == 0)
+                        return false;
+                    Narrow(cell, cand);
                 }
             }
         }
@@ -481,75 +522,118 @@ bool CellGrid::ShareOutDigitCounts()
     return true;
 }
 
-// A unit that must take a digit, with all its places for it inside one unit of another kind,
-// takes it there: the other unit can hold it only once, so its other cells lose it (a row or
-// column in one box, a box in one row or column). The matchings look at one unit at a time and
-// miss this, and the count across units needs it: a column that must take a digit in its last
-// box empties that box's other columns of it, and a slack column that loses two digits this way
-// runs short of digits.
-bool CellGrid::LockDigitsToIntersections()
+// Each stack, by minicolumn, and each band, by minirow: every digit must take one of its
+// partial permutations there that uses only minicolumns where it is a candidate and takes each
+// line and box that must hold it, and the digits together must fill exactly the open cells of
+// every rectangle of lines and boxes. Minicolumns that no such permutation takes lose the digit.
+// This holds the box-line interactions of one digit, and what the per-unit matchings cannot see:
+// two slack columns of a stack whose cells outnumber the digits that can still reach them.
+bool CellGrid::FitDigitsInStacksAndBands()
 {
-    for (unsigned digits = m_dirtyDigits; digits; digits &= digits - 1) {
-        const int d = __builtin_ctz(digits);
-        const unsigned bit = 1u << d;
-        unsigned rows[9] = {};
-        for (int cell = 0; cell < 81; ++cell)
-            if (m_cand[cell] & bit)
-                rows[cell / 9] |= 1u << (cell % 9);
-        // Cells that lose the digit, one 9-bit mask of columns per row.
-        unsigned lose[9] = {};
-        for (int u = 0; u < 27; ++u) {
-            const bool must = ((m_tightUnits >> u & 1u) || (m_needed[u] & bit)) && !(m_held[u] & bit);
-            if (!must)
-                continue;
-            if (u < 9) {
-                for (int s = 0; s < 3; ++s) {
-                    const unsigned stack = 0x7u << (3 * s);
-                    if (rows[u] && !(rows[u] & ~stack))
-                        for (int r = u / 3 * 3; r < u / 3 * 3 + 3; ++r)
-                            if (r != u)
-                                lose[r] |= rows[r] & stack;
+    const LinePatterns& patterns = kLinePatterns;
+    unsigned places[9][9] = {};   // places[d][r]: columns where digit d + 1 is a candidate in row r
+    for (int cell = 0; cell < 81; ++cell)
+        for (unsigned cand = m_cand[cell]; cand; cand &= cand - 1)
+            places[__builtin_ctz(cand)][cell / 9] |= 1u << (cell % 9);
+    while (m_dirtyViews) {
+        const int view = __builtin_ctz(m_dirtyViews);
+        m_dirtyViews &= static_cast<uint8_t>(~(1u << view));
+        // Views 0-2 are the stacks, 3-5 the bands; `at` is the stack's or band's index.
+        const bool stack = view < 3;
+        const int at = stack ? view : view - 3;
+        // Cell (box, line, k) of the view, k counting the three cells of a minicolumn.
+        auto cellOf = [&](int box, int line, int k) {
+            return stack ? 9 * (3 * box + k) + 3 * at + line : 9 * (3 * at + line) + 3 * box + k;
+        };
+        auto lineUnit = [&](int line) { return stack ? 9 + 3 * at + line : 3 * at + line; };
+        auto boxUnit = [&](int box) { return stack ? 18 + 3 * box + at : 18 + 3 * at + box; };
+        int open[9] = {};
+        for (int m = 0; m < 9; ++m)
+            for (int k = 0; k < 3; ++k)
+                open[m] += m_cand[cellOf(m / 3, m % 3, k)] != 0;
+        uint64_t valid[9];
+        unsigned available[9];
+        for (int d = 0; d < 9; ++d) {
+            const unsigned bit = 1u << d;
+            unsigned a = 0, mustLines = 0, mustBoxes = 0;
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 3; ++j) {
+                    // Minicolumn (box i, line j).
+                    const unsigned hit = stack ? (places[d][3 * i] | places[d][3 * i + 1] | places[d][3 * i + 2]) >> (3 * at + j) & 1u
+                                               : (places[d][3 * at + j] >> (3 * i) & 7u) != 0;
+                    a |= hit << (3 * i + j);
                 }
-            } else if (u < 18) {
-                const unsigned column = 1u << (u - 9);
-                unsigned bands = 0;
-                for (int r = 0; r < 9; ++r)
-                    if (rows[r] & column)
-                        bands |= 1u << (r / 3);
-                if ((bands & (bands - 1)) == 0 && bands) {
-                    const int band = __builtin_ctz(bands);
-                    const unsigned others = (0x7u << (3 * ((u - 9) / 3))) & ~column;
-                    for (int r = 3 * band; r < 3 * band + 3; ++r)
-                        lose[r] |= rows[r] & others;
-                }
-            } else {
-                const int band = (u - 18) / 3;
-                const unsigned stack = 0x7u << (3 * ((u - 18) % 3));
-                unsigned inRows = 0, columns = 0;
-                for (int r = 3 * band; r < 3 * band + 3; ++r) {
-                    if (rows[r] & stack)
-                        inRows |= 1u << r;
-                    columns |= rows[r] & stack;
-                }
-                if (inRows && (inRows & (inRows - 1)) == 0) {
-                    const int r = __builtin_ctz(inRows);
-                    lose[r] |= rows[r] & ~stack;
-                }
-                if (columns && (columns & (columns - 1)) == 0)
-                    for (int r = 0; r < 9; ++r)
-                        if (r / 3 != band)
-                            lose[r] |= rows[r] & columns;
+                const int lu = lineUnit(i), bu = boxUnit(i);
+                if (!(m_held[lu] & bit) && ((m_tightUnits >> lu & 1u) || (m_needed[lu] & bit)))
+                    mustLines |= 1u << i;
+                if (!(m_held[bu] & bit) && ((m_tightUnits >> bu & 1u) || (m_needed[bu] & bit)))
+                    mustBoxes |= 1u << i;
+            }
+            available[d] = a;
+            valid[d] = patterns.within[a] & patterns.covering[0][mustLines] & patterns.covering[1][mustBoxes];
+            if (valid[d] == 0) {
+                ++m_weights->digit[d];
+                return false;
             }
         }
-        for (int r = 0; r < 9; ++r) {
-            for (unsigned left = lose[r]; left; left &= left - 1) {
-                const int cell = 9 * r + __builtin_ctz(left);
-                const unsigned cand = m_cand[cell] & ~bit;
-                if (cand == 0) {
-                    ++m_weights->digit[d];
-                    return false;
+        for (const uint16_t rect : kRectangles.mask) {
+            int cells = 0;
+            for (unsigned left = rect; left; left &= left - 1)
+                cells += open[__builtin_ctz(left)];
+            int fewest[9], most[9], lo = 0, hi = 0;
+            for (int d = 0; d < 9; ++d) {
+                fewest[d] = most[d] = 0;
+                for (int k = 0; k < 3; ++k) {
+                    most[d] += (valid[d] & patterns.atLeast[rect][k]) != 0;
+                    fewest[d] += (valid[d] & ~patterns.atLeast[rect][k]) == 0;
                 }
-                Narrow(cell, cand);
+                lo += fewest[d];
+                hi += most[d];
+            }
+            if (cells < lo || cells > hi) {
+                for (int line = 0; line < 3; ++line)
+                    if (rect & (0x49u << line))
+                        ++m_weights->unit[lineUnit(line)];
+                return false;
+            }
+            // Every digit at its most, or every one at its fewest.
+            if (cells == hi) {
+                for (int d = 0; d < 9; ++d)
+                    if (most[d] > 0)
+                        valid[d] &= patterns.atLeast[rect][most[d] - 1];
+            } else if (cells == lo) {
+                for (int d = 0; d < 9; ++d)
+                    if (fewest[d] < 3)
+                        valid[d] &= ~patterns.atLeast[rect][fewest[d]];
+            }
+        }
+        for (int d = 0; d < 9; ++d) {
+            const unsigned bit = 1u << d;
+            // Lines and boxes that every permutation left takes must hold the digit.
+            for (int i = 0; i < 3; ++i) {
+                const int units[2] = {lineUnit(i), boxUnit(i)};
+                for (int kind = 0; kind < 2; ++kind) {
+                    const int u = units[kind];
+                    if ((valid[d] & ~patterns.covering[kind][1u << i]) == 0 && !(m_needed[u] & bit) &&
+                        !(m_tightUnits >> u & 1u) && !(m_held[u] & bit)) {
+                        m_needed[u] |= static_cast<uint16_t>(bit);
+                        m_dirtyUnits |= 1u << u;
+                    }
+                }
+            }
+            for (unsigned left = available[d]; left; left &= left - 1) {
+                const int m = __builtin_ctz(left);
+                if (valid[d] & patterns.through[m])
+                    continue;
+                for (int k = 0; k < 3; ++k) {
+                    const int cell = cellOf(m / 3, m % 3, k);
+                    if (!(m_cand[cell] & bit))
+                        continue;
+                    const unsigned cand = m_cand[cell] & ~bit;
+                    if (cand == 0)
+                        return false;
+                    Narrow(cell, cand);
+                }
             }
         }
     }

@@ -47,7 +47,7 @@ private:
     bool KeepMatchableDigits(int unit);
     bool ShareOutDigitCounts();
     bool DigitsFitAcrossUnits();
-    bool LockDigitsToIntersections();
+    bool FitDigitsInStacksAndBands();
     void Search(int limit, int& found, int solution[81], long& nodesLeft) const;
     int SearchInOrder(long& budget, int solution[81]);
     void WriteSolution(int solution[81]) const;
@@ -65,5 +65,6 @@ private:
     // that lost places.
     uint32_t m_dirtyUnits;
     uint16_t m_dirtyDigits;
+    uint8_t m_dirtyViews;     // stacks (bits 0-2) and bands (3-5) whose candidates changed
     ConflictWeights* m_weights;
 };
