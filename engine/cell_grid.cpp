@@ -237,6 +237,12 @@ bool CellGrid::Load(const int board[9][9], int start, ConflictWeights& weights)
         if (m_cand[cell] == 0)
             return false;
     }
+    for (auto& rows : m_places)
+        for (uint16_t& columns : rows)
+            columns = 0;
+    for (int cell = 0; cell < 81; ++cell)
+        for (unsigned cand = m_cand[cell]; cand; cand &= cand - 1)
+            m_places[__builtin_ctz(cand)][cell / 9] |= static_cast<uint16_t>(1u << (cell % 9));
     m_dirtyUnits = (1u << 27) - 1;
     m_dirtyDigits = kAllDigits;
     m_dirtyViews = 0x3F;
@@ -249,11 +255,39 @@ bool CellGrid::Load(const int board[9][9], int start, ConflictWeights& weights)
 // Every change of candidates goes through here, so that the matchings know where to look again.
 void CellGrid::Restrict(int cell, unsigned cand)
 {
-    m_dirtyDigits |= m_cand[cell] & ~cand;
-    m_dirtyViews |= 1u << (cell % 9 / 3) | 8u << (cell / 27);
+    const int r = cell / 9, c = cell % 9;
+    const unsigned lost = m_cand[cell] & ~cand;
+    m_dirtyDigits |= lost;
+    // A stack or band is looked at again when a minicolumn or minirow loses a digit or a cell.
+    const unsigned stackView = 1u << (c / 3), bandView = 8u << (r / 3);
+    if (cand == 0)
+        m_dirtyViews |= stackView | bandView;
+    for (unsigned left = lost; left; left &= left - 1) {
+        uint16_t* rows = m_places[__builtin_ctz(left)];
+        rows[r] &= static_cast<uint16_t>(~(1u << c));
+        const int top = r - r % 3;
+        if (!((rows[top] | rows[top + 1] | rows[top + 2]) >> c & 1u))
+            m_dirtyViews |= stackView;
+        if (!(rows[r] >> (c - c % 3) & 7u))
+            m_dirtyViews |= bandView;
+    }
     m_cand[cell] = static_cast<uint16_t>(cand);
     for (int u : Units().unitsOf[cell])
         m_dirtyUnits |= 1u << u;
+}
+
+// A slack unit found to need a digit all the same: its matching and its stacks and bands must
+// take that into account.
+void CellGrid::Need(int unit, unsigned bit)
+{
+    m_needed[unit] |= static_cast<uint16_t>(bit);
+    m_dirtyUnits |= 1u << unit;
+    if (unit < 9)
+        m_dirtyViews |= 8u << (unit / 3);
+    else if (unit < 18)
+        m_dirtyViews |= 1u << ((unit - 9) / 3);
+    else
+        m_dirtyViews |= 1u << ((unit - 18) % 3) | 8u << ((unit - 18) / 3);
 }
 
 // A cell left with one candidate is decided.
@@ -504,8 +538,7 @@ bool CellGrid::ShareOutDigitCounts()
             for (unsigned left = none || each ? slack[kind][d] : 0; left; left &= left - 1) {
                 const int u = 9 * kind + __builtin_ctz(left);
                 if (each) {
-                    m_needed[u] |= static_cast<uint16_t>(bit);
-                    m_dirtyUnits |= 1u << u;
+                    Need(u, bit);
                     continue;
                 }
                 for (int cell : units.cells[u]) {
@@ -531,10 +564,7 @@ bool CellGrid::ShareOutDigitCounts()
 bool CellGrid::FitDigitsInStacksAndBands()
 {
     const LinePatterns& patterns = kLinePatterns;
-    unsigned places[9][9] = {};   // places[d][r]: columns where digit d + 1 is a candidate in row r
-    for (int cell = 0; cell < 81; ++cell)
-        for (unsigned cand = m_cand[cell]; cand; cand &= cand - 1)
-            places[__builtin_ctz(cand)][cell / 9] |= 1u << (cell % 9);
+    const uint16_t (&places)[9][9] = m_places;
     while (m_dirtyViews) {
         const int view = __builtin_ctz(m_dirtyViews);
         m_dirtyViews &= static_cast<uint8_t>(~(1u << view));
@@ -616,8 +646,7 @@ bool CellGrid::FitDigitsInStacksAndBands()
                     const int u = units[kind];
                     if ((valid[d] & ~patterns.covering[kind][1u << i]) == 0 && !(m_needed[u] & bit) &&
                         !(m_tightUnits >> u & 1u) && !(m_held[u] & bit)) {
-                        m_needed[u] |= static_cast<uint16_t>(bit);
-                        m_dirtyUnits |= 1u << u;
+                        Need(u, bit);
                     }
                 }
             }
@@ -651,10 +680,9 @@ bool CellGrid::DigitsFitAcrossUnits()
     for (; m_dirtyDigits; m_dirtyDigits &= m_dirtyDigits - 1) {
         const int d = __builtin_ctz(m_dirtyDigits);
         const unsigned bit = 1u << d;
-        unsigned rows[9] = {};
-        for (int cell = 0; cell < 81; ++cell)
-            if (m_cand[cell] & bit)
-                rows[cell / 9] |= 1u << (cell % 9);
+        unsigned rows[9];
+        for (int r = 0; r < 9; ++r)
+            rows[r] = m_places[d][r];
         uint32_t open = 0;
         for (int u = 0; u < 27; ++u)
             if (!(m_held[u] & bit))

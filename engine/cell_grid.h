@@ -43,6 +43,7 @@ public:
 private:
     void Restrict(int cell, unsigned cand);
     void Narrow(int cell, unsigned cand);
+    void Need(int unit, unsigned bit);
     void Decide(int cell, unsigned bit);
     bool KeepMatchableDigits(int unit);
     bool ShareOutDigitCounts();
@@ -54,6 +55,7 @@ private:
 
     uint8_t m_value[81];
     uint16_t m_cand[81];
+    uint16_t m_places[9][9];  // m_places[d - 1][r]: columns of row r where d is a candidate
     uint16_t m_held[27];      // digits of the unit's givens and decided cells
     uint16_t m_needed[27];    // digits a slack unit must take all the same, found by counting
     uint8_t m_pending[81];    // decided open cells whose digit is not yet taken from their peers
