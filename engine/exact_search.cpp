@@ -41,13 +41,15 @@ bool IsStandardBoard(const int board[9][9], int start)
 constexpr long kBandCountNodes = 2048;
 
 // No row-major search of the whole board: its dead ends would teach the conflict weights the
-// wrong places. In a trial it usually runs straight to the answer; ten dead ends say it will not.
+// wrong places. In a trial it usually runs straight to the answer, or after a few dead ends that
+// propagation finds at once; a hundred say it will not. With ten, sparse boards with holes asked
+// one feasibility question after another, each improving the known completion by one cell.
 bool FindSmallestCompletionByCells(int board[9][9], int start)
 {
     ConflictWeights weights;
     CellGrid grid;
     return grid.Load(board, start, weights) &&
-           FindSmallestCompletionIn(grid, board, start, InOrderBudget{0, 10}) > 0;
+           FindSmallestCompletionIn(grid, board, start, InOrderBudget{0, 100}) > 0;
 }
 
 // The band grid's answer, or the cell grid's where a count of the band grid gave up.
