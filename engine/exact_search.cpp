@@ -39,6 +39,11 @@ bool IsStandardBoard(const int board[9][9], int start)
 // the cell grid 31. No board of the public lists needs more than 1,700; every branch spent
 // before giving up is lost, so the limit stays close above that.
 constexpr long kBandCountNodes = 2048;
+// A board with several completions asks the band grid a feasibility question per trial of the
+// descent; on sparse boards such a count can take a thousand branches where the cell grid needs a
+// few dozen. So a trial's count gives up sooner, and the cell grid answers the whole question.
+// On the public lists with givens taken away, no trial's count comes near this.
+constexpr long kBandTrialCountNodes = 256;
 
 // No row-major search of the whole board: its dead ends would teach the conflict weights the
 // wrong places. In a trial it usually runs straight to the answer, or after a few dead ends that
@@ -49,14 +54,16 @@ bool FindSmallestCompletionByCells(int board[9][9], int start)
     ConflictWeights weights;
     CellGrid grid;
     return grid.Load(board, start, weights) &&
-           FindSmallestCompletionIn(grid, board, start, InOrderBudget{0, 100}) > 0;
+           FindSmallestCompletionIn(grid, board, start, SearchBudget{0, 100}) > 0;
 }
 
 // The band grid's answer, or the cell grid's where a count of the band grid gave up.
 bool FindSmallestCompletionByBands(BandGrid& grid, int board[9][9], int start)
 {
     grid.LimitCount(kBandCountNodes);
-    const int result = FindSmallestCompletionIn(grid, board, start);
+    SearchBudget budget;
+    budget.trialCount = kBandTrialCountNodes;
+    const int result = FindSmallestCompletionIn(grid, board, start, budget);
     return result < 0 ? FindSmallestCompletionByCells(board, start) : result > 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <type_traits>
 #include <utility>
 
@@ -21,12 +22,21 @@ template <class TGrid>
 constexpr bool kSearchesInOrder<
     TGrid, std::void_t<decltype(std::declval<const TGrid&>().FindFirstInOrder(0L, nullptr))>> = true;
 
+// A grid with LimitCount(nodes) has counts that give up after that many branches.
+template <class TGrid, class = void>
+constexpr bool kLimitsCounts = false;
+template <class TGrid>
+constexpr bool kLimitsCounts<TGrid, std::void_t<decltype(std::declval<TGrid&>().LimitCount(0L))>> = true;
+
 // Branches the search in row-major order may take before the count and the descent take over:
-// on the whole board, and on a board with one more digit placed during the descent.
-struct InOrderBudget
+// on the whole board, and on a board with one more digit placed during the descent. Where the
+// grid's counts can give up, `trialCount`, when set, is how many branches a count of a trial may
+// take instead of the grid's own limit.
+struct SearchBudget
 {
     long whole = 1024;
     long trial = 64;
+    long trialCount = LONG_MAX;
 };
 
 // The smallest completion in row-major order, found with any exact search over a grid type that
@@ -41,7 +51,7 @@ struct InOrderBudget
 // Returns 1 with the completion written, 0 when there is none, -1 when a count of the grid gave
 // up; the board is unchanged but for 1.
 template <class TGrid>
-int FindSmallestCompletionIn(TGrid& root, int board[9][9], int start, InOrderBudget budget = {})
+int FindSmallestCompletionIn(TGrid& root, int board[9][9], int start, SearchBudget budget = {})
 {
     int solution[81];
     if constexpr (kSearchesInOrder<TGrid>) {
@@ -55,6 +65,10 @@ int FindSmallestCompletionIn(TGrid& root, int board[9][9], int start, InOrderBud
     const int count = root.CountSolutions(2, solution);
     if (count <= 0)
         return count;
+    if constexpr (kLimitsCounts<TGrid>) {
+        if (budget.trialCount != LONG_MAX)
+            root.LimitCount(budget.trialCount);
+    }
     bool settled = true;
     for (int cell = start; count > 1 && cell < 81; ++cell) {
         // Givens and decided cells have no candidates.

@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -285,19 +286,22 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
     // per-cell search, which shares no code with the per-digit one, is the reference. The fast
     // grid answers with each mix of its searches: in row-major order within the usual budgets,
     // the count and descent alone, and the descent's questions in row-major order; and with
-    // counts that give up after a few branches, which must leave the board as it was.
+    // counts that give up after a few branches, in the whole search or in the descent's trials
+    // only, which must leave the board as it was.
     const struct
     {
         const char* name;
-        InOrderBudget budget;
+        SearchBudget budget;
         long countNodes;
+        bool shortCounts;
     } mixes[] = {
-        {"usual budgets", InOrderBudget{}, LONG_MAX},
-        {"count and descent", InOrderBudget{0, 0}, LONG_MAX},
-        {"descent in order", InOrderBudget{0, InOrderBudget{}.trial}, LONG_MAX},
-        {"counts that give up", InOrderBudget{0, 0}, 12},
+        {"usual budgets", SearchBudget{}, LONG_MAX, false},
+        {"count and descent", SearchBudget{0, 0}, LONG_MAX, false},
+        {"descent in order", SearchBudget{0, SearchBudget{}.trial}, LONG_MAX, false},
+        {"counts that give up", SearchBudget{0, 0}, 12, true},
+        {"trial counts that give up", SearchBudget{0, 0, 12}, LONG_MAX, true},
     };
-    int gaveUp = 0;
+    int gaveUp[std::size(mixes)] = {};
     RandomBoards random(7);
     for (int i = 0; i < 1000; ++i) {
         const std::string board = i % 2 == 0 ? random.Puzzle(0.15 + 0.5 * random.Probability())
@@ -308,7 +312,8 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
         CellGrid cells;
         const bool referenceSolved =
             cells.Load(reference, 0, weights) && FindSmallestCompletionIn(cells, reference, 0) > 0;
-        for (const auto& mix : mixes) {
+        for (size_t m = 0; m < std::size(mixes); ++m) {
+            const auto& mix = mixes[m];
             int fast[9][9];
             LoadBoard(fast, board);
             BandGrid bands;
@@ -318,7 +323,7 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
                 fastResult = FindSmallestCompletionIn(bands, fast, 0, mix.budget);
             }
             if (fastResult < 0) {
-                ++gaveUp;
+                ++gaveUp[m];
                 EXPECT_EQ(BoardText(fast), board) << mix.name;
                 continue;
             }
@@ -326,9 +331,15 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
             EXPECT_EQ(BoardText(fast), BoardText(reference)) << board << " " << mix.name;
         }
     }
-    // Both outcomes of the short counts must have been seen.
-    EXPECT_GT(gaveUp, 50);
-    EXPECT_LT(gaveUp, 950);
+    // Both outcomes of the short counts must have been seen; the others never give up.
+    for (size_t m = 0; m < std::size(mixes); ++m) {
+        if (mixes[m].shortCounts) {
+            EXPECT_GT(gaveUp[m], 50) << mixes[m].name;
+            EXPECT_LT(gaveUp[m], 950) << mixes[m].name;
+        } else {
+            EXPECT_EQ(gaveUp[m], 0) << mixes[m].name;
+        }
+    }
 }
 
 TEST(ExactSearch, RefutesLateContradictionThatDefeatsRowMajorSearch)
