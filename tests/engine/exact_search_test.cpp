@@ -403,6 +403,37 @@ TEST(ExactSearch, RefutesRepeatedDigitThatOnlyCountingShows)
     }
 }
 
+TEST(CellGrid, StacksAndBandsRuleOutWhatNoSingleUnitShows)
+{
+    // Boards with repeated digits and holes before the start, from the random hunts. In the
+    // first, a 2 in cell 10 leaves two slack columns of the middle stack 16 open cells and 15
+    // places: six digits can go there once per column, three only in the one box each can still
+    // reach. In the second, a 1 in cell 10 leaves the two right columns ten open cells in the top
+    // two bands and nine places, once the tight bottom right box has taken its digits there. No unit, row or
+    // column alone runs short, and a count took 1,767 and 2,839 branches to refute those digits;
+    // the grid must strike them when it loads the board.
+    const struct
+    {
+        std::string board;
+        int start;
+        int cell;
+        int digit;
+    } cases[] = {
+        {"6..3.....................2.............2..8..71.8...............1.8.....6.93.....", 10, 10, 2},
+        {"...9..2.............7.17......4.6......22.3...8..8....6.3...3..47..5.2...626..1..", 10, 10, 1},
+    };
+    for (const auto& c : cases) {
+        int board[9][9];
+        LoadBoard(board, c.board);
+        ConflictWeights weights;
+        CellGrid grid;
+        ASSERT_TRUE(grid.Load(board, c.start, weights)) << c.board;
+        const unsigned candidates = grid.Candidates(c.cell);
+        EXPECT_NE(candidates & ~(1u << (c.digit - 1)), 0u) << c.board;
+        EXPECT_EQ(candidates & (1u << (c.digit - 1)), 0u) << c.board;
+    }
+}
+
 TEST(ExactSearch, AnswersBoardsThatTookSecondsWithoutConflictDirectedBranching)
 {
     // Found by fuzzing: empty cells before the start, repeated digits, and a consistent dead end.
