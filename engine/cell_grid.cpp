@@ -299,6 +299,18 @@ void CellGrid::Narrow(int cell, unsigned cand)
         Restrict(cell, cand);
 }
 
+// Takes the digit from the cell's candidates; false when that leaves the cell none.
+bool CellGrid::Strike(int cell, unsigned bit)
+{
+    if (!(m_cand[cell] & bit))
+        return true;
+    const unsigned cand = m_cand[cell] & ~bit;
+    if (cand == 0)
+        return false;
+    Narrow(cell, cand);
+    return true;
+}
+
 // The cell keeps its one candidate until Propagate has taken it from the peers.
 void CellGrid::Decide(int cell, unsigned bit)
 {
@@ -542,12 +554,8 @@ bool CellGrid::ShareOutDigitCounts()
                     continue;
                 }
                 for (int cell : units.cells[u]) {
-                    if (!(m_cand[cell] & bit))
-                        continue;
-                    const unsigned cand = m_cand[cell] & ~bit;
-                    if (cand == 0)
+                    if (!Strike(cell, bit))
                         return false;
-                    Narrow(cell, cand);
                 }
             }
         }
@@ -655,13 +663,8 @@ bool CellGrid::FitDigitsInStacksAndBands()
                 if (valid[d] & patterns.through[m])
                     continue;
                 for (int k = 0; k < 3; ++k) {
-                    const int cell = cellOf(m / 3, m % 3, k);
-                    if (!(m_cand[cell] & bit))
-                        continue;
-                    const unsigned cand = m_cand[cell] & ~bit;
-                    if (cand == 0)
+                    if (!Strike(cellOf(m / 3, m % 3, k), bit))
                         return false;
-                    Narrow(cell, cand);
                 }
             }
         }

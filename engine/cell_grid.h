@@ -43,6 +43,7 @@ public:
 private:
     void Restrict(int cell, unsigned cand);
     void Narrow(int cell, unsigned cand);
+    bool Strike(int cell, unsigned bit);
     void Need(int unit, unsigned bit);
     void Decide(int cell, unsigned bit);
     bool KeepMatchableDigits(int unit);
