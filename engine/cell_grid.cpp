@@ -202,6 +202,136 @@ constexpr struct Rectangles
     }
 } kRectangles;
 
+// The 49 rectangles side by side, bit n of a word for rectangle n: the ones that hold each
+// minicolumn, and the ones in which each pattern has more than k minicolumns.
+constexpr struct RectangleLanes
+{
+    static constexpr uint64_t kAll = (uint64_t{1} << 49) - 1;
+    uint64_t ofMinicolumn[9];
+    uint64_t ofPattern[kPatternCount][3];
+    constexpr RectangleLanes() : ofMinicolumn(), ofPattern()
+    {
+        for (int n = 0; n < 49; ++n) {
+            const uint64_t lane = uint64_t{1} << n;
+            const unsigned rect = kRectangles.mask[n];
+            for (int m = 0; m < 9; ++m)
+                if (rect >> m & 1u)
+                    ofMinicolumn[m] |= lane;
+            for (int p = 0; p < kPatternCount; ++p)
+                for (int k = 0; k < 3; ++k)
+                    if (kLinePatterns.atLeast[rect][k] >> p & 1u)
+                        ofPattern[p][k] |= lane;
+        }
+    }
+} kRectangleLanes;
+
+// Counts of 0-27, one per rectangle, kept as five words of bits.
+struct LaneCounts
+{
+    uint64_t bit[5] = {};
+
+    // Adds 0-3 per rectangle: `low` and `high` hold the two bits.
+    void Add(uint64_t low, uint64_t high)
+    {
+        uint64_t carry = bit[0] & low;
+        bit[0] ^= low;
+        const uint64_t next = (bit[1] & high) | ((bit[1] ^ high) & carry);
+        bit[1] ^= high ^ carry;
+        carry = next;
+        for (int i = 2; i < 5 && carry; ++i) {
+            const uint64_t c = bit[i] & carry;
+            bit[i] ^= carry;
+            carry = c;
+        }
+    }
+    // Rectangles where this count is below `other`'s, and where the two are equal.
+    void Compare(const LaneCounts& other, uint64_t& below, uint64_t& equal) const
+    {
+        below = 0;
+        equal = RectangleLanes::kAll;
+        for (int i = 4; i >= 0; --i) {
+            below |= equal & ~bit[i] & other.bit[i];
+            equal &= ~(bit[i] ^ other.bit[i]);
+        }
+    }
+};
+
+// The digits of a stack or band must fill exactly the open cells of each rectangle of its
+// lines and boxes, each digit between the fewest and the most minicolumns of it that its
+// patterns take. All 49 rectangles are counted at once; where the open cells equal the sum of
+// the most (or of the fewest), every digit keeps only the patterns that reach it, and the
+// counts are taken again until nothing changes. False on a contradiction, with the digit left
+// without patterns or the rectangle that cannot be filled.
+bool FitRectangles(const int open[9], uint64_t valid[9], int& digit, int& rect)
+{
+    const RectangleLanes& lanes = kRectangleLanes;
+    LaneCounts cells;
+    for (int m = 0; m < 9; ++m)
+        cells.Add(open[m] & 1 ? lanes.ofMinicolumn[m] : 0, open[m] & 2 ? lanes.ofMinicolumn[m] : 0);
+    // Per digit, the rectangles where its most (some pattern) or its fewest (every pattern)
+    // exceeds k.
+    uint64_t most[9][3], fewest[9][3];
+    for (unsigned changed = kAllDigits; changed;) {
+        for (; changed; changed &= changed - 1) {
+            const int d = __builtin_ctz(changed);
+            uint64_t some[3] = {}, every[3] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+            for (uint64_t left = valid[d]; left; left &= left - 1) {
+                const uint64_t(&of)[3] = lanes.ofPattern[__builtin_ctzll(left)];
+                for (int k = 0; k < 3; ++k) {
+                    some[k] |= of[k];
+                    every[k] &= of[k];
+                }
+            }
+            for (int k = 0; k < 3; ++k) {
+                most[d][k] = some[k];
+                fewest[d][k] = every[k];
+            }
+        }
+        // The three words of a digit nest, so the count's low bit is their sum's parity.
+        LaneCounts lo, hi;
+        for (int d = 0; d < 9; ++d) {
+            hi.Add(most[d][0] ^ most[d][1] ^ most[d][2], most[d][1]);
+            lo.Add(fewest[d][0] ^ fewest[d][1] ^ fewest[d][2], fewest[d][1]);
+        }
+        uint64_t under, atLo, over, atHi;
+        cells.Compare(lo, under, atLo);
+        hi.Compare(cells, over, atHi);
+        if (const uint64_t failed = (under | over) & RectangleLanes::kAll) {
+            rect = __builtin_ctzll(failed);
+            return false;
+        }
+        for (uint64_t left = atHi & ~atLo; left; left &= left - 1) {
+            const int n = __builtin_ctzll(left);
+            const uint64_t(&atLeast)[3] = kLinePatterns.atLeast[kRectangles.mask[n]];
+            for (int d = 0; d < 9; ++d) {
+                const int k = static_cast<int>((most[d][0] >> n & 1u) + (most[d][1] >> n & 1u) + (most[d][2] >> n & 1u));
+                if (k > 0 && (valid[d] & ~atLeast[k - 1])) {
+                    valid[d] &= atLeast[k - 1];
+                    changed |= 1u << d;
+                }
+            }
+        }
+        for (uint64_t left = atLo & ~atHi; left; left &= left - 1) {
+            const int n = __builtin_ctzll(left);
+            const uint64_t(&atLeast)[3] = kLinePatterns.atLeast[kRectangles.mask[n]];
+            for (int d = 0; d < 9; ++d) {
+                const int k = static_cast<int>((fewest[d][0] >> n & 1u) + (fewest[d][1] >> n & 1u) + (fewest[d][2] >> n & 1u));
+                if (k < 3 && (valid[d] & atLeast[k])) {
+                    valid[d] &= ~atLeast[k];
+                    changed |= 1u << d;
+                }
+            }
+        }
+        for (unsigned left = changed; left; left &= left - 1) {
+            if (valid[__builtin_ctz(left)] == 0) {
+                digit = __builtin_ctz(left);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool CellGrid::Load(const int board[9][9], int start, ConflictWeights& weights)
@@ -614,36 +744,14 @@ bool CellGrid::FitDigitsInStacksAndBands()
                 return false;
             }
         }
-        for (const uint16_t rect : kRectangles.mask) {
-            int cells = 0;
-            for (unsigned left = rect; left; left &= left - 1)
-                cells += open[__builtin_ctz(left)];
-            int fewest[9], most[9], lo = 0, hi = 0;
-            for (int d = 0; d < 9; ++d) {
-                fewest[d] = most[d] = 0;
-                for (int k = 0; k < 3; ++k) {
-                    most[d] += (valid[d] & patterns.atLeast[rect][k]) != 0;
-                    fewest[d] += (valid[d] & ~patterns.atLeast[rect][k]) == 0;
-                }
-                lo += fewest[d];
-                hi += most[d];
-            }
-            if (cells < lo || cells > hi) {
-                for (int line = 0; line < 3; ++line)
-                    if (rect & (0x49u << line))
-                        ++m_weights->unit[lineUnit(line)];
-                return false;
-            }
-            // Every digit at its most, or every one at its fewest.
-            if (cells == hi) {
-                for (int d = 0; d < 9; ++d)
-                    if (most[d] > 0)
-                        valid[d] &= patterns.atLeast[rect][most[d] - 1];
-            } else if (cells == lo) {
-                for (int d = 0; d < 9; ++d)
-                    if (fewest[d] < 3)
-                        valid[d] &= ~patterns.atLeast[rect][fewest[d]];
-            }
+        int digit = -1, rect = -1;
+        if (!FitRectangles(open, valid, digit, rect)) {
+            if (digit >= 0)
+                ++m_weights->digit[digit];
+            for (int line = 0; line < 3; ++line)
+                if (rect >= 0 && (kRectangles.mask[rect] & (0x49u << line)))
+                    ++m_weights->unit[lineUnit(line)];
+            return false;
         }
         for (int d = 0; d < 9; ++d) {
             const unsigned bit = 1u << d;
