@@ -42,19 +42,21 @@ constexpr long kBandCountNodes = 2048;
 // A board with several completions asks the band grid a feasibility question per trial of the
 // descent; on sparse boards such a count can take a thousand branches where the cell grid needs a
 // few dozen. So a trial's count gives up sooner, and the cell grid answers the whole question.
-// On the public lists with givens taken away, no trial's count comes near this.
-constexpr long kBandTrialCountNodes = 256;
+// On the public lists with givens taken away, no trial's count comes near this; at 256, random
+// consistent boards whose trials the cell grid answers slowly turned up at 3-20 ms.
+constexpr long kBandTrialCountNodes = 512;
 
 // No row-major search of the whole board: its dead ends would teach the conflict weights the
 // wrong places. In a trial it usually runs straight to the answer, or after a few dead ends that
-// propagation finds at once; a hundred say it will not. With ten, sparse boards with holes asked
-// one feasibility question after another, each improving the known completion by one cell.
+// propagation finds at once; three hundred say it will not. With ten, sparse boards with holes
+// asked one feasibility question after another, each improving the known completion by one cell;
+// with a hundred, a few sparse boards still took two or three times as long as with more.
 bool FindSmallestCompletionByCells(int board[9][9], int start)
 {
     ConflictWeights weights;
     CellGrid grid;
     return grid.Load(board, start, weights) &&
-           FindSmallestCompletionIn(grid, board, start, SearchBudget{0, 100}) > 0;
+           FindSmallestCompletionIn(grid, board, start, SearchBudget{0, 300}) > 0;
 }
 
 // The band grid's answer, or the cell grid's where a count of the band grid gave up.
