@@ -406,6 +406,13 @@ void CellGrid::Restrict(int cell, unsigned cand)
         m_dirtyUnits |= 1u << u;
 }
 
+// The digits the unit must still take: every missing one of a tight unit, the needed ones of a
+// slack unit.
+unsigned CellGrid::MustTake(int unit) const
+{
+    return (m_tightUnits >> unit & 1u ? kAllDigits : m_needed[unit]) & ~m_held[unit];
+}
+
 // A slack unit found to need a digit all the same: its matching and its stacks and bands must
 // take that into account.
 void CellGrid::Need(int unit, unsigned bit)
@@ -654,7 +661,7 @@ bool CellGrid::ShareOutDigitCounts()
         if (cands == 0)
             continue;
         const unsigned missing = kAllDigits & ~m_held[u];
-        const unsigned needed = m_tightUnits >> u & 1u ? missing : m_needed[u] & missing;
+        const unsigned needed = MustTake(u);
         const int kind = u / 9;
         for (unsigned left = needed; left; left &= left - 1)
             must[kind][__builtin_ctz(left)] |= 1u << (u % 9);
@@ -731,10 +738,9 @@ bool CellGrid::FitDigitsInStacksAndBands()
                                                : (places[d][3 * at + j] >> (3 * i) & 7u) != 0;
                     a |= hit << (3 * i + j);
                 }
-                const int lu = lineUnit(i), bu = boxUnit(i);
-                if (!(m_held[lu] & bit) && ((m_tightUnits >> lu & 1u) || (m_needed[lu] & bit)))
+                if (MustTake(lineUnit(i)) & bit)
                     mustLines |= 1u << i;
-                if (!(m_held[bu] & bit) && ((m_tightUnits >> bu & 1u) || (m_needed[bu] & bit)))
+                if (MustTake(boxUnit(i)) & bit)
                     mustBoxes |= 1u << i;
             }
             available[d] = a;
@@ -760,10 +766,8 @@ bool CellGrid::FitDigitsInStacksAndBands()
                 const int units[2] = {lineUnit(i), boxUnit(i)};
                 for (int kind = 0; kind < 2; ++kind) {
                     const int u = units[kind];
-                    if ((valid[d] & ~patterns.covering[kind][1u << i]) == 0 && !(m_needed[u] & bit) &&
-                        !(m_tightUnits >> u & 1u) && !(m_held[u] & bit)) {
+                    if ((valid[d] & ~patterns.covering[kind][1u << i]) == 0 && !((m_held[u] | MustTake(u)) & bit))
                         Need(u, bit);
-                    }
                 }
             }
             for (unsigned left = available[d]; left; left &= left - 1) {

@@ -44,6 +44,7 @@ private:
     void Restrict(int cell, unsigned cand);
     void Narrow(int cell, unsigned cand);
     bool Strike(int cell, unsigned bit);
+    unsigned MustTake(int unit) const;
     void Need(int unit, unsigned bit);
     void Decide(int cell, unsigned bit);
     bool KeepMatchableDigits(int unit);
