@@ -1,12 +1,12 @@
 #include "platform/cstring.h"
 
+#include "platform/code_page_internal.h"
 #include "platform/resources.h"
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <iconv.h>
 
 namespace {
 
@@ -50,47 +50,13 @@ std::size_t Cp936CharLength(std::string_view s)
     return (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) ? 2 : 1;
 }
 
-class Converter {
-public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (m_cd != invalidHandle())
-            iconv_close(m_cd);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Converts one character; false when the target cannot hold it (or there is no converter).
-    bool Convert(std::string_view in, std::string& out)
-    {
-        if (m_cd == invalidHandle())
-            return false;
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        char buffer[16];
-        char* src = const_cast<char*>(in.data());
-        std::size_t srcLeft = in.size();
-        char* dst = buffer;
-        std::size_t dstLeft = sizeof buffer;
-        if (iconv(m_cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1) || srcLeft != 0)
-            return false;
-        out.append(buffer, static_cast<std::size_t>(dst - buffer));
-        return true;
-    }
-
-private:
-    static iconv_t invalidHandle() { return reinterpret_cast<iconv_t>(-1); }
-    iconv_t m_cd;
-};
-
 // Converts character by character so that each one that cannot be carried over, and each
 // malformed input sequence, becomes exactly one "?". ASCII is the same in both encodings.
 template <typename CharLength>
-std::string ConvertLossy(std::string_view in, const char* to, const char* from, CharLength charLength)
+std::string ConvertLossy(std::string_view in, CodePageDirection direction, CharLength charLength)
 {
     std::string out;
     out.reserve(in.size() * 3 / 2);
-    Converter converter(to, from);
     while (!in.empty()) {
         const std::size_t n = charLength(in);
         if (n == 0) {
@@ -100,7 +66,7 @@ std::string ConvertLossy(std::string_view in, const char* to, const char* from, 
         }
         if (static_cast<unsigned char>(in[0]) < 0x80)
             out += in[0];
-        else if (!converter.Convert(in.substr(0, n), out))
+        else if (!ConvertCharacter(direction, in.substr(0, n), out))
             out += '?';
         in.remove_prefix(n);
     }
@@ -111,12 +77,12 @@ std::string ConvertLossy(std::string_view in, const char* to, const char* from, 
 
 std::string Cp936ToUtf8(std::string_view cp936)
 {
-    return ConvertLossy(cp936, "UTF-8", "CP936", Cp936CharLength);
+    return ConvertLossy(cp936, CodePageDirection::kCp936ToUtf8, Cp936CharLength);
 }
 
 std::string Utf8ToCp936(std::string_view utf8)
 {
-    return ConvertLossy(utf8, "CP936", "UTF-8", Utf8SequenceLength);
+    return ConvertLossy(utf8, CodePageDirection::kUtf8ToCp936, Utf8SequenceLength);
 }
 
 CString& CString::operator=(LPCTSTR text)

@@ -1,3 +1,6 @@
+// The members of CWnd that are the same on every back-end: they go through the window
+// functions, which each back-end provides.
+
 #include "platform/window.h"
 
 #include "platform/data_exchange.h"
@@ -5,20 +8,6 @@
 #include "platform/menu.h"
 #include "platform/win_app.h"
 #include "platform/window_api.h"
-#include "platform/window_internal.h"
-
-#include <vector>
-
-namespace {
-
-WindowKind KindOfClass(LPCTSTR className)
-{
-    if (!className || IS_INTRESOURCE(className))
-        return WindowKind::Plain;
-    return KindOfClassName(className);
-}
-
-} // namespace
 
 CWnd::~CWnd()
 {
@@ -29,41 +18,10 @@ CWnd::~CWnd()
         app->m_pMainWnd = nullptr;
 }
 
-CWnd* CWnd::FromHandle(HWND hwnd)
-{
-    WindowRecord* record = LiveRecord(hwnd);
-    return record ? record->wnd : nullptr;
-}
-
 BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
                   UINT id)
 {
     return CreateEx(0, className, windowName, style, rect, parent, id);
-}
-
-// A child's rectangle is in its parent's client pixels. For a top-level window the layer takes
-// the rectangle as its client area on the screen (the window manager adds the frame).
-BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
-                    CWnd* parent, UINT id)
-{
-    if (m_hWnd)
-        return FALSE;
-    WindowCreation creation;
-    creation.kind = KindOfClass(className);
-    creation.style = style;
-    creation.exStyle = exStyle;
-    creation.rect = QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    HWND parentHwnd = parent ? parent->m_hWnd : nullptr;
-    if (style & WS_CHILD)
-        creation.parent = parentHwnd;
-    else
-        creation.owner = parentHwnd;
-    creation.id = (style & WS_CHILD) ? int(id) : 0;
-    creation.textUtf8 = windowName ? Cp936ToUtf8(windowName) : std::string();
-    creation.wnd = this;
-    if ((style & WS_CHILD) && !creation.parent)
-        return FALSE;
-    return CreateLayerWindow(std::move(creation)) != nullptr;
 }
 
 BOOL CWnd::DestroyWindow()
@@ -81,41 +39,16 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return ::PostMessage(m_hWnd, message, wParam, lParam);
 }
 
-LRESULT CWnd::Default()
-{
-    WindowRecord* record = LiveRecord(m_hWnd);
-    if (!record || record->messages.empty())
-        return 0;
-    const CurrentMessage current = record->messages.back();
-    return DefWindowProc(current.message, current.wParam, current.lParam);
-}
-
 CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
 
 CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
 
 CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
 
-void CWnd::GetWindowText(CString& text) const
-{
-    const int length = ::GetWindowTextLength(m_hWnd);
-    std::vector<char> buffer(std::size_t(length) + 1, '\0');
-    const int copied = ::GetWindowText(m_hWnd, buffer.data(), length + 1);
-    text = CString(buffer.data(), copied);
-}
-
-void CWnd::SetWindowText(LPCTSTR text) { ::SetWindowText(m_hWnd, text); }
-
 void CWnd::GetClientRect(LPRECT rect) const
 {
     if (!::GetClientRect(m_hWnd, rect) && rect)
         *rect = RECT{0, 0, 0, 0};
-}
-
-DWORD CWnd::GetStyle() const
-{
-    WindowRecord* record = LiveRecord(m_hWnd);
-    return record ? record->style : 0;
 }
 
 BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
@@ -125,14 +58,6 @@ BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
 CMenu* CWnd::GetSystemMenu(BOOL revert) const
 {
     return CMenu::FromHandle(::GetSystemMenu(m_hWnd, revert));
-}
-
-HICON CWnd::GetIcon(BOOL bigIcon) const
-{
-    WindowRecord* record = LiveRecord(m_hWnd);
-    if (!record)
-        return nullptr;
-    return bigIcon ? record->bigIcon : record->smallIcon;
 }
 
 int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }

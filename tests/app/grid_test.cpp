@@ -5,7 +5,7 @@
 #include "app/minimised_icon.h"
 #include "app/process_objects.h"
 #include "app/puzzle_dialog.h"
-#include "platform/painting_internal.h"
+#include "platform/qt/painting_internal.h"
 #include "program_driver.h"
 #include "res/resource.h"
 

@@ -3,7 +3,7 @@
 #include "app/process_objects.h"
 #include "app/puzzle_dialog.h"
 #include "engine/board.h"
-#include "platform/message_internal.h"
+#include "platform/qt/message_internal.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The entry of the tests that drive the real program: the toolkit is started exactly as the
 // program's own entry starts it, then the tests run inside it.
 
-#include "platform/toolkit.h"
+#include "platform/qt/toolkit.h"
 
 #include <QApplication>
 

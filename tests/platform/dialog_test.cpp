@@ -6,7 +6,7 @@
 #include "test_app.h"
 #include "window_test_support.h"
 
-#include "platform/dialog_internal.h"
+#include "platform/qt/dialog_internal.h"
 #include "res/resource.h"
 
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "window_test_support.h"
 
 #include "platform/cstring.h"
-#include "platform/window_internal.h"
+#include "platform/qt/window_internal.h"
 
 #include <QClipboard>
 #include <QImage>

@@ -5,8 +5,8 @@
 // writes folder/<id>.png and one line per button to standard output: <id> <missing> <faces>.
 
 #include "platform/framework.h"
-#include "platform/toolkit.h"
-#include "platform/window_internal.h"
+#include "platform/qt/toolkit.h"
+#include "platform/qt/window_internal.h"
 #include "res/resource.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "window_test_support.h"
 
-#include "platform/painting_internal.h"
+#include "platform/qt/painting_internal.h"
 
 #include "res/resource.h"
 

@@ -1,7 +1,7 @@
 // The window-layer tests start the toolkit as the program's entry does (program name only, the
 // font substitution), on the offscreen platform unless another one is asked for.
 
-#include "platform/toolkit.h"
+#include "platform/qt/toolkit.h"
 #include "test_app.h"
 
 #include <QApplication>

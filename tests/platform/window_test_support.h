@@ -3,7 +3,7 @@
 
 #include "platform/dialog_template.h"
 #include "platform/framework.h"
-#include "platform/window_internal.h"
+#include "platform/qt/window_internal.h"
 
 #include <QApplication>
 #include <QTest>

@@ -6,13 +6,13 @@
 
 #include "platform/edit.h"
 
-#include "platform/message_internal.h"
 #include "platform/messages.h"
-#include "platform/painting_internal.h"
+#include "platform/qt/message_internal.h"
+#include "platform/qt/painting_internal.h"
+#include "platform/qt/window_internal.h"
 #include "platform/styles.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_api.h"
-#include "platform/window_internal.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -2,10 +2,10 @@
 
 #include "platform/cstring.h"
 #include "platform/icon.h"
-#include "platform/message_internal.h"
+#include "platform/qt/message_internal.h"
+#include "platform/qt/window_internal.h"
 #include "platform/resources.h"
 #include "platform/window.h"
-#include "platform/window_internal.h"
 
 #include <QApplication>
 

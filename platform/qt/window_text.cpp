@@ -2,8 +2,8 @@
 // parameters of WM_GETTEXT, WM_GETTEXTLENGTH and WM_SETTEXT.
 
 #include "platform/cstring.h"
-#include "platform/message_internal.h"
 #include "platform/messages.h"
+#include "platform/qt/message_internal.h"
 #include "platform/window_api.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "platform/virtual_keys.h"
 
 #include "platform/cstring.h"
-#include "platform/input_internal.h"
 #include "platform/messages.h"
+#include "platform/qt/input_internal.h"
 
 #include <QKeyEvent>
 

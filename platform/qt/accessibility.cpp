@@ -5,7 +5,7 @@
 #include "platform/accessibility.h"
 
 #include "platform/cstring.h"
-#include "platform/window_internal.h"
+#include "platform/qt/window_internal.h"
 
 #include <QAccessibleWidget>
 

@@ -3,7 +3,7 @@
 
 #include "platform/icon.h"
 
-#include "platform/painting_internal.h"
+#include "platform/qt/painting_internal.h"
 #include "platform/resources.h"
 #include "platform/system_metrics.h"
 

@@ -3,10 +3,10 @@
 // show states and the size a window without a sizing border holds, and the icons it offers.
 
 #include "platform/messages.h"
-#include "platform/painting_internal.h"
+#include "platform/qt/painting_internal.h"
+#include "platform/qt/window_internal.h"
 #include "platform/styles.h"
 #include "platform/window_api.h"
-#include "platform/window_internal.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -3,10 +3,10 @@
 
 #include "platform/button.h"
 
-#include "platform/message_internal.h"
 #include "platform/messages.h"
+#include "platform/qt/message_internal.h"
+#include "platform/qt/window_internal.h"
 #include "platform/window_api.h"
-#include "platform/window_internal.h"
 
 #include <QPushButton>
 

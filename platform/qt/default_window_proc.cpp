@@ -1,15 +1,15 @@
 // The default processing every window shares (what the platform's DefWindowProc does for the
 // messages the program relies on); the controls and dialogs add their own on top.
 
-#include "platform/input_internal.h"
-#include "platform/menu_internal.h"
-#include "platform/message_internal.h"
 #include "platform/messages.h"
-#include "platform/painting_internal.h"
+#include "platform/qt/input_internal.h"
+#include "platform/qt/menu_internal.h"
+#include "platform/qt/message_internal.h"
+#include "platform/qt/painting_internal.h"
+#include "platform/qt/window_internal.h"
 #include "platform/styles.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_api.h"
-#include "platform/window_internal.h"
 
 #include <QWidget>
 #include <QWindow>

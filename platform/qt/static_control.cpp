@@ -3,13 +3,13 @@
 // its natural size.
 
 #include "platform/icon.h"
-#include "platform/message_internal.h"
 #include "platform/messages.h"
-#include "platform/painting_internal.h"
+#include "platform/qt/message_internal.h"
+#include "platform/qt/painting_internal.h"
+#include "platform/qt/window_internal.h"
 #include "platform/styles.h"
 #include "platform/win_app.h"
 #include "platform/window_api.h"
-#include "platform/window_internal.h"
 
 #include <QLabel>
 

@@ -3,12 +3,12 @@
 
 #include "platform/message_box.h"
 
-#include "platform/dialog_internal.h"
 #include "platform/messages.h"
+#include "platform/qt/dialog_internal.h"
+#include "platform/qt/window_internal.h"
 #include "platform/win_app.h"
 #include "platform/window.h"
 #include "platform/window_api.h"
-#include "platform/window_internal.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,8 +2,8 @@
 // before it; static destructors run after the toolkit is gone.
 
 #include "platform/messages.h"
+#include "platform/qt/toolkit.h"
 #include "platform/styles.h"
-#include "platform/toolkit.h"
 #include "platform/win_app.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The keyboard focus: one window of the process has it, as the layer knows it.
 
-#include "platform/input_internal.h"
-#include "platform/message_internal.h"
 #include "platform/messages.h"
+#include "platform/qt/input_internal.h"
+#include "platform/qt/message_internal.h"
+#include "platform/qt/window_internal.h"
 #include "platform/window_api.h"
-#include "platform/window_internal.h"
 
 #include <QFocusEvent>
 #include <QWidget>

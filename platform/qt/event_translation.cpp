@@ -4,13 +4,13 @@
 // message.
 
 #include "platform/cstring.h"
-#include "platform/dialog_internal.h"
-#include "platform/input_internal.h"
-#include "platform/menu_internal.h"
-#include "platform/message_internal.h"
 #include "platform/messages.h"
+#include "platform/qt/dialog_internal.h"
+#include "platform/qt/input_internal.h"
+#include "platform/qt/menu_internal.h"
+#include "platform/qt/message_internal.h"
+#include "platform/qt/window_internal.h"
 #include "platform/window_api.h"
-#include "platform/window_internal.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>

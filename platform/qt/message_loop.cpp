@@ -2,7 +2,7 @@
 // the main window goes) ends every loop running; the toolkit's own exit is used only for the
 // application's loop, as it would end every later loop at once.
 
-#include "platform/message_internal.h"
+#include "platform/qt/message_internal.h"
 #include "platform/window_api.h"
 
 #include <QCoreApplication>

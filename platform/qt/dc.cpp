@@ -3,10 +3,10 @@
 
 #include "platform/dc.h"
 
-#include "platform/painting_internal.h"
+#include "platform/qt/painting_internal.h"
+#include "platform/qt/window_internal.h"
 #include "platform/window.h"
 #include "platform/window_api.h"
-#include "platform/window_internal.h"
 
 #include <QWidget>
 

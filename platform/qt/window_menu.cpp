@@ -2,13 +2,13 @@
 // allows, plus what the program appends. Choosing an item sends WM_SYSCOMMAND with its id.
 
 #include "platform/menu.h"
-#include "platform/menu_internal.h"
 #include "platform/messages.h"
-#include "platform/input_internal.h"
+#include "platform/qt/input_internal.h"
+#include "platform/qt/menu_internal.h"
+#include "platform/qt/window_internal.h"
 #include "platform/styles.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_api.h"
-#include "platform/window_internal.h"
 
 #include <QAction>
 #include <QMenu>

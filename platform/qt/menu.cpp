@@ -3,8 +3,8 @@
 #include "platform/menu.h"
 
 #include "platform/cstring.h"
-#include "platform/menu_internal.h"
-#include "platform/window_internal.h"
+#include "platform/qt/menu_internal.h"
+#include "platform/qt/window_internal.h"
 
 #include <cstring>
 #include <unordered_set>

@@ -3,11 +3,11 @@
 // travels through the toolkit's event loop. DefWindowProc picks the default processing of the
 // window's kind.
 
-#include "platform/message_internal.h"
 #include "platform/messages.h"
+#include "platform/qt/message_internal.h"
+#include "platform/qt/window_internal.h"
 #include "platform/window.h"
 #include "platform/window_api.h"
-#include "platform/window_internal.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -3,12 +3,12 @@
 // receiver. The process-lifetime objects of the program are destroyed after the toolkit and
 // must find nothing of it left.
 
-#include "platform/toolkit.h"
+#include "platform/qt/toolkit.h"
 
-#include "platform/message_internal.h"
-#include "platform/painting_internal.h"
+#include "platform/qt/message_internal.h"
+#include "platform/qt/painting_internal.h"
+#include "platform/qt/window_internal.h"
 #include "platform/window_api.h"
-#include "platform/window_internal.h"
 
 #include <QApplication>
 #include <QFont>

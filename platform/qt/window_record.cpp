@@ -3,16 +3,16 @@
 // windows first, WM_DESTROY, the children, WM_NCDESTROY), its widget deleted once no event of
 // it is being handled.
 
-#include "platform/dialog_internal.h"
-#include "platform/input_internal.h"
-#include "platform/menu_internal.h"
-#include "platform/message_internal.h"
 #include "platform/messages.h"
+#include "platform/qt/dialog_internal.h"
+#include "platform/qt/input_internal.h"
+#include "platform/qt/menu_internal.h"
+#include "platform/qt/message_internal.h"
+#include "platform/qt/window_internal.h"
 #include "platform/styles.h"
 #include "platform/win_app.h"
 #include "platform/window.h"
 #include "platform/window_api.h"
-#include "platform/window_internal.h"
 
 #include <QApplication>
 #include <QTimer>
