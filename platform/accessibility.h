@@ -7,10 +7,15 @@
 
 #include "platform/wintypes.h"
 
+// The property ids: on Windows the system's own (GUIDs, from oleacc.h).
+#ifdef _WIN32
+#include <oleacc.h>
+#else
 enum MSAAPROPID {
     PROPID_ACC_NAME,
     PROPID_ACC_DESCRIPTION,
 };
+#endif
 
 // Annotates the window itself (the platform's OBJID_CLIENT, CHILDID_SELF); `str` is in the
 // program's code page, as every window text.

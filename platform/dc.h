@@ -6,6 +6,22 @@
 
 class CWnd;
 
+// The painting functions: the system's own on Windows; elsewhere the layer's.
+#ifndef _WIN32
+struct PAINTSTRUCT {
+    HDC hdc;
+    BOOL fErase;
+    RECT rcPaint;
+};
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
+COLORREF SetTextColor(HDC hdc, COLORREF color);
+COLORREF SetBkColor(HDC hdc, COLORREF color);
+// Draws the icon at its natural size with its top-left corner at (x, y).
+BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);
+#endif
+
 class CDC {
 public:
     CDC() = default;
@@ -27,12 +43,6 @@ public:
     BOOL DrawIcon(int x, int y, HICON icon);
 };
 
-struct PAINTSTRUCT {
-    HDC hdc;
-    BOOL fErase;
-    RECT rcPaint;
-};
-
 class CPaintDC : public CDC {
 public:
     explicit CPaintDC(CWnd* window);
@@ -41,10 +51,3 @@ public:
     HWND m_hWnd = nullptr;
     PAINTSTRUCT m_ps{};
 };
-
-HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
-BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
-COLORREF SetTextColor(HDC hdc, COLORREF color);
-COLORREF SetBkColor(HDC hdc, COLORREF color);
-// Draws the icon at its natural size with its top-left corner at (x, y).
-BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);

@@ -11,7 +11,7 @@ struct DialogTemplate;
 
 class CDialog : public CWnd {
 public:
-    // The template is looked up as RT_DIALOG resource `templateId` when the dialog is run.
+    // The template is looked up as dialog resource `templateId` when the dialog is run.
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
     ~CDialog() override;
 

@@ -4,6 +4,11 @@
 
 #include "platform/wintypes.h"
 
+// On Windows the system's own declarations; elsewhere the layer's, written out here.
+#ifdef _WIN32
+#include <windows.h>
+#else
+
 using COLORREF = DWORD; // 0x00BBGGRR
 
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b)
@@ -44,11 +49,15 @@ COLORREF GetSysColor(int index);
 HBRUSH CreateSolidBrush(COLORREF color);
 // Frees a brush made by CreateSolidBrush; FALSE for a null or unknown handle.
 BOOL DeleteObject(HGDIOBJ object);
-// The colour of a live brush (what painting with it uses); CLR_INVALID for a null or freed one.
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
-COLORREF BrushColor(HBRUSH brush);
+
 // How many brushes are alive in the process (for leak checks in tests).
 int LiveBrushCount();
+
+#endif
+
+// The colour of a live brush (what painting with it uses); CLR_INVALID for a null or freed one.
+COLORREF BrushColor(HBRUSH brush);
 
 class CGdiObject {
 public:

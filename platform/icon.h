@@ -5,7 +5,11 @@
 
 #include "platform/wintypes.h"
 
-// Icon group `name` (MAKEINTRESOURCE(id)) of the module; null when there is none.
+#ifndef _WIN32
+// Icon group `name` (MAKEINTRESOURCE(id)) of the module; null when there is none. On Windows
+// the system's own.
 HICON LoadIcon(HINSTANCE module, LPCTSTR name);
+#endif
+
 // The icon's pixel size; {0, 0} for a null handle.
 POINT IconSize(HICON icon);

@@ -4,6 +4,11 @@
 
 #include "platform/wintypes.h"
 
+// On Windows the system's own declarations; elsewhere the layer's, written out here.
+#ifdef _WIN32
+#include <windows.h>
+#else
+
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_ENABLED = 0x0000;
 constexpr UINT MF_BYCOMMAND = 0x0000;
@@ -13,6 +18,21 @@ constexpr UINT MF_CHECKED = 0x0008;
 constexpr UINT MF_POPUP = 0x0010;
 constexpr UINT MF_BYPOSITION = 0x0400;
 constexpr UINT MF_SEPARATOR = 0x0800;
+
+
+// The window's menu (bRevert FALSE); TRUE restores the standard items and returns null.
+// Null for a window without WS_SYSMENU.
+HMENU GetSystemMenu(HWND hwnd, BOOL revert);
+BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCTSTR newItem);
+int GetMenuItemCount(HMENU menu);
+// 0 for a separator, -1 for a position out of range.
+UINT GetMenuItemID(HMENU menu, int position);
+// Text in code page 936; returns its length.
+int GetMenuString(HMENU menu, UINT item, LPTSTR buffer, int size, UINT flags);
+// MF_GRAYED / MF_SEPARATOR bits of the item; 0xFFFFFFFF when there is no such item.
+UINT GetMenuState(HMENU menu, UINT item, UINT flags);
+
+#endif
 
 class CMenu {
 public:
@@ -31,15 +51,3 @@ public:
     // access key, "\t" starts the shortcut text).
     BOOL AppendMenu(UINT flags, UINT_PTR idNewItem = 0, LPCTSTR newItem = nullptr);
 };
-
-// The window's menu (bRevert FALSE); TRUE restores the standard items and returns null.
-// Null for a window without WS_SYSMENU.
-HMENU GetSystemMenu(HWND hwnd, BOOL revert);
-BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCTSTR newItem);
-int GetMenuItemCount(HMENU menu);
-// 0 for a separator, -1 for a position out of range.
-UINT GetMenuItemID(HMENU menu, int position);
-// Text in code page 936; returns its length.
-int GetMenuString(HMENU menu, UINT item, LPTSTR buffer, int size, UINT flags);
-// MF_GRAYED / MF_SEPARATOR bits of the item; 0xFFFFFFFF when there is no such item.
-UINT GetMenuState(HMENU menu, UINT item, UINT flags);

@@ -3,6 +3,11 @@
 
 #include "platform/wintypes.h"
 
+// On Windows the system's own declarations; elsewhere the layer's, written out here.
+#ifdef _WIN32
+#include <windows.h>
+#else
+
 constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
@@ -37,8 +42,6 @@ constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_CTLCOLOREDIT = 0x0133;
 constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
 constexpr UINT WM_USER = 0x0400;
-// A child's notification sent back to the child itself (message reflection).
-constexpr UINT WM_REFLECT_BASE = 0xBC00;
 
 // Edit control messages.
 constexpr UINT EM_GETSEL = 0x00B0;
@@ -88,11 +91,16 @@ constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-// The framework's help command.
-constexpr UINT ID_HELP = 0xE146;
 
 // Key-message flags (the high word of lParam): the key was already down (auto-repeat),
 // Alt was held, the key is being released.
 constexpr WORD KF_REPEAT = 0x4000;
 constexpr WORD KF_ALTDOWN = 0x2000;
 constexpr WORD KF_UP = 0x8000;
+
+#endif
+
+// The framework's own: a child's notification sent back to the child itself (message
+// reflection), and the help command.
+constexpr UINT WM_REFLECT_BASE = 0xBC00;
+constexpr UINT ID_HELP = 0xE146;

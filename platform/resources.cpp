@@ -53,7 +53,7 @@ std::string Utf16LeToUtf8(const BYTE* data, std::size_t units)
 // UTF-16 units followed by its text (no terminator); length 0 means there is no string.
 bool LoadResourceString(unsigned id, std::string& utf8)
 {
-    const ResourceData block = FindResourceData(RT_STRING, id / 16 + 1);
+    const ResourceData block = FindResourceData(ResourceType::kString, id / 16 + 1);
     std::size_t pos = 0;
     for (unsigned index = 0; block && index < 16; ++index) {
         if (pos + 2 > block.size)
@@ -74,11 +74,11 @@ bool LoadResourceString(unsigned id, std::string& utf8)
 }
 
 // An icon group (GRPICONDIR: reserved, type 1, count, then 14-byte entries ending in the
-// RT_ICON id) becomes an .ico file: the same 6-byte header, 16-byte entries ending in the
+// ResourceType::kIcon id) becomes an .ico file: the same 6-byte header, 16-byte entries ending in the
 // image's file offset, then the images.
 std::vector<BYTE> BuildIconFile(unsigned groupId)
 {
-    const ResourceData group = FindResourceData(RT_GROUP_ICON, groupId);
+    const ResourceData group = FindResourceData(ResourceType::kIconGroup, groupId);
     if (!group || group.size < 6 || ReadWord(group.data + 2) != 1)
         return {};
     const std::size_t count = ReadWord(group.data + 4);
@@ -89,7 +89,7 @@ std::vector<BYTE> BuildIconFile(unsigned groupId)
     std::vector<ResourceData> images;
     for (std::size_t i = 0; i < count; ++i) {
         const BYTE* entry = group.data + 6 + 14 * i;
-        const ResourceData image = FindResourceData(RT_ICON, ReadWord(entry + 12));
+        const ResourceData image = FindResourceData(ResourceType::kIcon, ReadWord(entry + 12));
         if (!image)
             return {};
         images.push_back(image);

@@ -6,6 +6,18 @@
 #include <string>
 #include <vector>
 
+// The resource types the program holds, by number (the Windows headers spell these as pointers).
+namespace ResourceType {
+constexpr unsigned kIcon = 3;
+constexpr unsigned kDialog = 5;
+constexpr unsigned kString = 6;
+constexpr unsigned kIconGroup = 14;
+constexpr unsigned kVersion = 16;
+} // namespace ResourceType
+
+// The one language of the resources: Chinese (Simplified, PRC).
+constexpr WORD kResourceLanguage = 0x0804;
+
 struct ResourceData {
     const BYTE* data = nullptr;
     std::size_t size = 0;
@@ -13,7 +25,7 @@ struct ResourceData {
 };
 
 // Finds a resource by numeric type and id; {} when absent. Language 2052 is the only one held.
-ResourceData FindResourceData(unsigned type, unsigned id, WORD language = LANG_CHINESE_SIMPLIFIED_PRC);
+ResourceData FindResourceData(unsigned type, unsigned id, WORD language = kResourceLanguage);
 
 // Every (type, id, language) held, in file order; tests use it to check nothing else is there.
 // A type or id given by name rather than by number is listed as 0, which no numbered one uses.

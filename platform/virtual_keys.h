@@ -1,6 +1,11 @@
 #pragma once
 // Virtual-key codes, with the standard Win32 values ('0'-'9' and 'A'-'Z' are their ASCII codes).
 
+// On Windows the system's own declarations; elsewhere the layer's, written out here.
+#ifdef _WIN32
+#include <windows.h>
+#else
+
 constexpr unsigned VK_LBUTTON = 0x01;
 constexpr unsigned VK_RBUTTON = 0x02;
 constexpr unsigned VK_MBUTTON = 0x04;
@@ -65,3 +70,5 @@ constexpr unsigned VK_OEM_7 = 0xDE;
 
 // Whether a key is down while the current key message is handled (bit 15 of the result).
 short GetKeyState(int virtualKey);
+
+#endif

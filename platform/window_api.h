@@ -3,6 +3,11 @@
 
 #include "platform/wintypes.h"
 
+// On Windows the system's own declarations; elsewhere the layer's, written out here.
+#ifdef _WIN32
+#include <windows.h>
+#else
+
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The default processing of the window's kind, whatever its message map says.
@@ -32,3 +37,5 @@ BOOL SetWindowText(HWND hwnd, LPCTSTR text);
 
 // Ends the application's message processing (and every modal run in progress).
 void PostQuitMessage(int exitCode);
+
+#endif

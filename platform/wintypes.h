@@ -1,6 +1,11 @@
 #pragma once
-// The basic Win32 types and handles, as the program code spells them.
-// Handles are opaque pointers to the layer's own records.
+// The basic Win32 types and handles, as the program code spells them: on Windows the system's
+// own declarations; elsewhere the layer's, written out here, with handles as opaque pointers to
+// the layer's own records.
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 
 #include <cstddef>
 #include <cstdint>
@@ -71,11 +76,4 @@ inline bool IS_INTRESOURCE(LPCTSTR p)
     return (reinterpret_cast<std::uintptr_t>(p) >> 16) == 0;
 }
 
-// Resource types.
-constexpr unsigned RT_ICON = 3;
-constexpr unsigned RT_DIALOG = 5;
-constexpr unsigned RT_STRING = 6;
-constexpr unsigned RT_GROUP_ICON = 14;
-constexpr unsigned RT_VERSION = 16;
-
-constexpr WORD LANG_CHINESE_SIMPLIFIED_PRC = 0x0804;
+#endif

@@ -62,8 +62,3 @@ LRESULT ButtonDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
         return PlainDefaultProc(hwnd, message, wParam, lParam, event);
     }
 }
-
-BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id)
-{
-    return CWnd::Create("BUTTON", caption, style, rect, parent, id);
-}

@@ -55,8 +55,6 @@ DcRecord* LiveDc(HDC hdc)
     return record && LiveDcs().count(record) ? record : nullptr;
 }
 
-CDC::~CDC() = default;
-
 CDC* CDC::FromHandle(HDC hdc)
 {
     DcRecord* record = LiveDc(hdc);
@@ -70,10 +68,6 @@ CDC* CDC::FromHandle(HDC hdc)
     }
     return record->wrapper.get();
 }
-
-COLORREF CDC::SetTextColor(COLORREF color) { return ::SetTextColor(m_hDC, color); }
-COLORREF CDC::SetBkColor(COLORREF color) { return ::SetBkColor(m_hDC, color); }
-BOOL CDC::DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
 
 CPaintDC::CPaintDC(CWnd* window)
 {

@@ -344,7 +344,7 @@ bool LoadDialogTemplate(UINT id, const DialogTemplate* indirect, DialogTemplate&
         out = *indirect;
         return true;
     }
-    ResourceData bytes = FindResourceData(RT_DIALOG, id);
+    ResourceData bytes = FindResourceData(ResourceType::kDialog, id);
     return bytes && ParseDialogTemplate(bytes, out);
 }
 

@@ -364,18 +364,3 @@ LRESULT EditDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, Q
         return PlainDefaultProc(hwnd, message, wParam, lParam, event);
     }
 }
-
-BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
-{
-    return CWnd::Create("EDIT", nullptr, style, rect, parent, id);
-}
-
-void CEdit::SetSel(int start, int end, BOOL) { SendMessage(EM_SETSEL, WPARAM(start), LPARAM(end)); }
-
-void CEdit::GetSel(int& start, int& end) const
-{
-    DWORD s = 0, e = 0;
-    ::SendMessage(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
-    start = int(s);
-    end = int(e);
-}

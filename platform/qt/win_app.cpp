@@ -13,28 +13,9 @@ struct ModuleRecord {};
 
 namespace {
 
-CWinApp* theApp = nullptr;
 ModuleRecord programModule;
 
 } // namespace
-
-CWinApp::CWinApp(LPCTSTR appName)
-{
-    if (appName) {
-        m_appName = appName;
-        m_pszAppName = m_appName.c_str();
-    }
-    theApp = this;
-}
-
-CWinApp::~CWinApp()
-{
-    if (theApp == this)
-        theApp = nullptr;
-}
-
-BOOL CWinApp::InitApplication() { return TRUE; }
-BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::Run()
 {
@@ -51,14 +32,8 @@ int CWinApp::ExitInstance()
 
 HICON CWinApp::LoadIcon(UINT id) const
 {
-    return ::LoadIcon(AfxFindResourceHandle(MAKEINTRESOURCE(id), RT_GROUP_ICON), MAKEINTRESOURCE(id));
+    return ::LoadIcon(AfxFindResourceHandle(MAKEINTRESOURCE(id), ResourceType::kIconGroup), MAKEINTRESOURCE(id));
 }
-
-BOOL CWinApp::Enable3dControls() { return TRUE; }
-
-void CWinApp::OnHelp() {}
-
-CWinApp* AfxGetApp() { return theApp; }
 
 HINSTANCE AfxGetInstanceHandle() { return &programModule; }
 
@@ -68,7 +43,6 @@ HINSTANCE AfxFindResourceHandle(LPCTSTR, unsigned)
     return &programModule;
 }
 
-void AfxEnableControlContainer() {}
 
 // Without a name of its own the application is named after the executable, without extension.
 int AfxWinMain(HINSTANCE, HINSTANCE, LPTSTR, int)

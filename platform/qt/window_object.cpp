@@ -82,3 +82,8 @@ HICON CWnd::GetIcon(BOOL bigIcon) const
         return nullptr;
     return bigIcon ? record->bigIcon : record->smallIcon;
 }
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::DefWindowProc(m_hWnd, message, wParam, lParam);
+}

@@ -38,7 +38,7 @@ TEST(Icon, LoadsTheStandardSizeImageOnceAndSharesIt)
 {
     HICON icon = AfxGetApp()->LoadIcon(IDI_APP);
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon, LoadIcon(AfxFindResourceHandle(MAKEINTRESOURCE(IDI_APP), RT_GROUP_ICON), MAKEINTRESOURCE(IDI_APP)));
+    EXPECT_EQ(icon, LoadIcon(AfxFindResourceHandle(MAKEINTRESOURCE(IDI_APP), ResourceType::kIconGroup), MAKEINTRESOURCE(IDI_APP)));
     const POINT size = IconSize(icon);
     EXPECT_EQ(size.x, GetSystemMetrics(SM_CXICON));
     EXPECT_EQ(size.y, GetSystemMetrics(SM_CYICON));

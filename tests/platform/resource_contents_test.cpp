@@ -17,11 +17,11 @@ constexpr WORD kLang = 0x0804;
 TEST(ResourceList, HoldsExactlyTheExpectedResourcesAllInLanguage2052)
 {
     std::vector<std::tuple<unsigned, unsigned, WORD>> expected = {
-        {RT_DIALOG, IDD_ABOUT, kLang}, {RT_DIALOG, IDD_PUZZLE, kLang},
-        {RT_STRING, IDS_ABOUT_MENU / 16 + 1, kLang}, {RT_VERSION, 1, kLang},
-        {RT_GROUP_ICON, IDI_APP, kLang}};
+        {ResourceType::kDialog, IDD_ABOUT, kLang}, {ResourceType::kDialog, IDD_PUZZLE, kLang},
+        {ResourceType::kString, IDS_ABOUT_MENU / 16 + 1, kLang}, {ResourceType::kVersion, 1, kLang},
+        {ResourceType::kIconGroup, IDI_APP, kLang}};
     for (unsigned image = 1; image <= 9; ++image)
-        expected.emplace_back(RT_ICON, image, kLang);
+        expected.emplace_back(ResourceType::kIcon, image, kLang);
 
     std::vector<std::tuple<unsigned, unsigned, WORD>> actual;
     for (const ResourceKey& k : ListResources())
@@ -33,10 +33,10 @@ TEST(ResourceList, HoldsExactlyTheExpectedResourcesAllInLanguage2052)
 
 TEST(ResourceList, LookupIsByTypeIdAndLanguage)
 {
-    EXPECT_TRUE(FindResourceData(RT_DIALOG, IDD_PUZZLE));
-    EXPECT_FALSE(FindResourceData(RT_DIALOG, IDD_PUZZLE, 0x0409));
-    EXPECT_FALSE(FindResourceData(RT_STRING, IDD_PUZZLE));
-    EXPECT_FALSE(FindResourceData(RT_DIALOG, 101));
+    EXPECT_TRUE(FindResourceData(ResourceType::kDialog, IDD_PUZZLE));
+    EXPECT_FALSE(FindResourceData(ResourceType::kDialog, IDD_PUZZLE, 0x0409));
+    EXPECT_FALSE(FindResourceData(ResourceType::kString, IDD_PUZZLE));
+    EXPECT_FALSE(FindResourceData(ResourceType::kDialog, 101));
 }
 
 struct ExpectedItem {
@@ -62,7 +62,7 @@ struct ExpectedDialog {
 void ExpectDialog(const ExpectedDialog& e)
 {
     DialogTemplate t;
-    ASSERT_TRUE(ParseDialogTemplate(FindResourceData(RT_DIALOG, e.id), t));
+    ASSERT_TRUE(ParseDialogTemplate(FindResourceData(ResourceType::kDialog, e.id), t));
     EXPECT_EQ(t.extended, e.extended);
     EXPECT_EQ(t.version, e.extended ? 1 : 0);
     EXPECT_EQ(t.signature, e.extended ? 0xFFFF : 0);

@@ -28,7 +28,7 @@ constexpr IconImage kImages[] = {
 
 TEST(AppIcon, GroupListsTheNineImagesInOrder)
 {
-    const ResourceData group = FindResourceData(RT_GROUP_ICON, IDI_APP);
+    const ResourceData group = FindResourceData(ResourceType::kIconGroup, IDI_APP);
     ASSERT_TRUE(group);
     ASSERT_EQ(group.size, 6u + 14 * 9);
     EXPECT_EQ(Word(group.data + 2), 1) << "type: icon";
@@ -50,7 +50,7 @@ TEST(AppIcon, EveryImageIsAnUncompressedDibWithItsMask)
 {
     for (const IconImage& image : kImages) {
         SCOPED_TRACE(image.id);
-        const ResourceData data = FindResourceData(RT_ICON, image.id);
+        const ResourceData data = FindResourceData(ResourceType::kIcon, image.id);
         ASSERT_TRUE(data);
         ASSERT_EQ(data.size, image.bytes);
         ASSERT_NE(Dword(data.data), 0x474E5089u) << "PNG signature";

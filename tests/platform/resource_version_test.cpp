@@ -70,7 +70,7 @@ class VersionBlock : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const ResourceData data = FindResourceData(RT_VERSION, 1);
+        const ResourceData data = FindResourceData(ResourceType::kVersion, 1);
         ASSERT_TRUE(data);
         std::size_t next = 0;
         ASSERT_TRUE(ReadNode(data.data, 0, data.size, m_root, next));
