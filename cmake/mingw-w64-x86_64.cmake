@@ -13,3 +13,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Every program, the tests' too, carries its C and C++ runtime and the thread library inside, so
+# that it imports only the DLLs that Windows itself ships.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
