@@ -15,19 +15,6 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_p
 
 CDialog::~CDialog() = default;
 
-BOOL CDialog::InitModalIndirect(const DialogTemplate& dialogTemplate, CWnd* parent)
-{
-    m_indirectTemplate = std::make_unique<DialogTemplate>(dialogTemplate);
-    if (parent)
-        m_pParentWnd = parent;
-    return TRUE;
-}
-
-void CDialog::EndDialog(int result)
-{
-    ::EndDialog(m_hWnd, result);
-}
-
 BOOL CDialog::OnInitDialog()
 {
     UpdateData(FALSE);

@@ -15,8 +15,10 @@ public:
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
     ~CDialog() override;
 
+#ifndef _WIN32
     // Runs the dialog from a template given here instead of a resource (a copy is kept).
     BOOL InitModalIndirect(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
+#endif
 
     // The value given to EndDialog; -1 when the template is missing or the window was destroyed
     // without EndDialog.
@@ -36,8 +38,12 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
+#ifndef _WIN32
 private:
     std::unique_ptr<DialogTemplate> m_indirectTemplate;
+#endif
 };
 
+#ifndef _WIN32
 BOOL EndDialog(HWND dialog, INT_PTR result);
+#endif

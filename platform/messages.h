@@ -24,7 +24,6 @@ constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
-constexpr UINT WM_CTLCOLOR = 0x0019;
 constexpr UINT WM_ICONERASEBKGND = 0x0027;
 constexpr UINT WM_QUERYDRAGICON = 0x0037;
 constexpr UINT WM_CONTEXTMENU = 0x007B;
@@ -101,6 +100,8 @@ constexpr WORD KF_UP = 0x8000;
 #endif
 
 // The framework's own: a child's notification sent back to the child itself (message
-// reflection), and the help command.
+// reflection; every kind of control-colour request is reflected as the one old WM_CTLCOLOR),
+// and the help command.
+constexpr UINT WM_CTLCOLOR = 0x0019;
 constexpr UINT WM_REFLECT_BASE = 0xBC00;
 constexpr UINT ID_HELP = 0xE146;

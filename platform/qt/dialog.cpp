@@ -469,6 +469,19 @@ INT_PTR CDialog::DoModal()
     return result;
 }
 
+BOOL CDialog::InitModalIndirect(const DialogTemplate& dialogTemplate, CWnd* parent)
+{
+    m_indirectTemplate = std::make_unique<DialogTemplate>(dialogTemplate);
+    if (parent)
+        m_pParentWnd = parent;
+    return TRUE;
+}
+
+void CDialog::EndDialog(int result)
+{
+    ::EndDialog(m_hWnd, result);
+}
+
 // Outside a modal run the dialog is only hidden.
 BOOL EndDialog(HWND dialog, INT_PTR result)
 {

@@ -1,0 +1,1 @@
+# The tests of the program that apply on Windows, run under Wine.

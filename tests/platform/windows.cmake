@@ -1,0 +1,1 @@
+# The tests that apply to the Win32 back-end, run under Wine.
