@@ -51,7 +51,12 @@ TEST(Cp936, InvalidBytesDecodeToQuestionMarks)
         {"lone lead byte at the end", "ab\xCA", "ab?"},
         {"lead byte before a digit keeps the digit", "\xCA" "1", "?1"},
         {"0xFF is no character", "\xFF", "?"},
+#ifdef _WIN32
+        // Windows' own table gives the user-defined area private-use characters.
+        {"user-defined pair", "\xA1\x40", "\xEE\x93\x86"},
+#else
         {"unassigned pair counts once", "\xA1\x40", "?"},
+#endif
         {"lead byte then 0x7F", "\xB0\x7F", "?\x7F"},
         {"valid pair after junk", "\xFF\xCA\xFD", "?数"},
     };
