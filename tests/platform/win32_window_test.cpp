@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <string>
 
 namespace {
@@ -150,6 +152,45 @@ TEST_F(Win32Window, WindowMenuItemsTakeCodePage936Text)
     wchar_t text[16] = {};
     GetMenuStringW(*menu, IDM_ABOUT, text, 16, MF_BYCOMMAND);
     EXPECT_STREQ(text, kSudokuWide);
+}
+
+// Whether the system's property service takes annotations at all (Wine 8's answers E_NOTIMPL).
+bool AnnotationsAreServed(HWND hwnd)
+{
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccPropServices* services = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                reinterpret_cast<void**>(&services))))
+        return false;
+    const HRESULT result = services->SetHwndPropStr(hwnd, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_HELP, L"probe");
+    services->Release();
+    return result != E_NOTIMPL;
+}
+
+TEST_F(Win32Window, TheAnnotationIsTheAccessibleNameAndDescription)
+{
+    ParentWindow parent;
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &parent, 1));
+    if (!AnnotationsAreServed(edit.m_hWnd))
+        GTEST_SKIP() << "the system's accessibility property service takes no annotation (Wine 8 answers E_NOTIMPL)";
+    SetHwndPropStr(edit.m_hWnd, PROPID_ACC_NAME, kSudokuCp936);
+    SetHwndPropStr(edit.m_hWnd, PROPID_ACC_DESCRIPTION, "\xc7\xf3\xb5\xc3");
+    IAccessible* accessible = nullptr;
+    ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(edit.m_hWnd, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&accessible))));
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    BSTR description = nullptr;
+    EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
+    EXPECT_EQ(accessible->get_accDescription(self, &description), S_OK);
+    EXPECT_STREQ(name, kSudokuWide);
+    EXPECT_STREQ(description, L"\x6c42\x5f97");
+    SysFreeString(name);
+    SysFreeString(description);
+    accessible->Release();
 }
 
 // The About box's template, run with a step of the test's own once it is set up.
