@@ -7,6 +7,14 @@ packages=(
   libgtest-dev
   qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   binutils-mingw-w64-x86-64
+  # The Windows build (scripts/build-windows.sh): the cross compilers, GoogleTest's sources, the
+  # installer's compiler, and Wine to run the programs and tests; util-linux has flock, with
+  # which the tests share one Wine prefix.
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest nsis
+  wine wine64 util-linux
+  # Wine's X11 driver loads these when it finds them (anti-aliased text, screen modes, the mouse
+  # pointer); without them the window program draws otherwise than on a desktop's Wine.
+  libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
   fonts-arphic-uming fonts-wqy-microhei fontconfig
   xvfb xauth gdb valgrind
   openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2-core python3-pyatspi

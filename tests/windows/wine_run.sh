@@ -54,11 +54,19 @@ make_prefix() {
   exec 9>&-
 }
 
+# Ends the server of this prefix only, and with it every program still running in it, and
+# returns when they have gone.
+stop_server() {
+  [ -d "$prefix" ] || return 0
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+}
+
 case $1 in
   --start-server)
     make_prefix
     # A server of this prefix still running from before would not be persistent.
-    wineserver -k 2>/dev/null || true
+    stop_server
     # It stays up while programs come and go, and ends by itself a minute after the last one
     # should nobody end it (a test run that stopped before its end).
     wineserver -p60 </dev/null >/dev/null 2>&1
@@ -68,8 +76,7 @@ case $1 in
     wine cmd.exe /c exit </dev/null >/dev/null 2>&1
     ;;
   --stop-server)
-    # Ends the server of this prefix only, and with it every program still running in it.
-    if [ -d "$prefix" ]; then wineserver -k 2>/dev/null || true; fi
+    stop_server
     ;;
   *)
     make_prefix
