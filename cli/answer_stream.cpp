@@ -2,26 +2,18 @@
 
 #include "cli/batch_queue.h"
 #include "cli/board_line.h"
+#include "cli/system_io.h"
 
-#include <cerrno>
 #include <cstring>
-#include <poll.h>
-#include <unistd.h>
 
 namespace {
 
 // Fits the input buffer in L2 while keeping the number of reads small.
 char s_input[1 << 16];
 
-bool InputWouldBlock(int fd)
-{
-    pollfd input { fd, POLLIN, 0 };
-    return poll(&input, 1, 0) == 0;
-}
-
 } // namespace
 
-StreamOutcome AnswerStream(int fd, const char* name, BatchQueue& queue)
+StreamOutcome AnswerStream(InputFile& input, const char* name, BatchQueue& queue)
 {
     StreamOutcome outcome { 0, false, false };
     BoardLine line;
@@ -43,16 +35,15 @@ StreamOutcome AnswerStream(int fd, const char* name, BatchQueue& queue)
     };
     for (;;) {
         // Someone typing, or a program feeding a pipe, sees each answer once it is known.
-        if (InputWouldBlock(fd) && !(queue.Submit(true) && queue.WaitForInput(fd))) {
+        if (input.WouldBlock() && !(queue.Submit(true) && queue.WaitForInput(input))) {
             outcome.stopped = true;
             return outcome;
         }
-        const ssize_t readLength = read(fd, s_input, sizeof s_input);
-        if (readLength < 0 && errno == EINTR)
-            continue;
+        int error = 0;
+        const long long readLength = input.Read(s_input, sizeof s_input, error);
         if (readLength < 0) {
             outcome.readFailed = true;
-            queue.Current().AddNote({ Batch::Note::kCannotRead, 0, name, 0, {}, errno });
+            queue.Current().AddNote({ Batch::Note::kCannotRead, 0, name, 0, {}, error });
             outcome.stopped = !queue.SubmitIfFull();
             return outcome;
         }

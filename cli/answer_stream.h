@@ -1,6 +1,7 @@
 #pragma once
 
 class BatchQueue;
+class InputFile;
 
 struct StreamOutcome {
     unsigned long long invalidLines;
@@ -9,7 +10,7 @@ struct StreamOutcome {
     bool stopped;
 };
 
-// Reads the open input fd to its end and queues one answer per board, in order. A line that
+// Reads the open input to its end and queues one answer per board, in order. A line that
 // is not a board gets "invalid", so that answers stay aligned with boards, and a message on
 // standard error naming `name`, the line and the column.
-StreamOutcome AnswerStream(int fd, const char* name, BatchQueue& queue);
+StreamOutcome AnswerStream(InputFile& input, const char* name, BatchQueue& queue);

@@ -2,11 +2,6 @@
 
 #include "cli/output.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
 namespace {
 
 // Enough batches in flight that every worker has one while the writer waits for the oldest.
@@ -19,20 +14,11 @@ BatchQueue::BatchQueue(unsigned jobs, Output& output)
     , m_jobs(jobs)
     , m_slots(jobs == 1 ? 1 : kSlotsPerJob * jobs)
 {
-    // Without the pipe (no descriptor left) the fds stay -1, which poll ignores: a failed write
-    // is then noticed once the input has more.
-    if (m_jobs > 1) {
-        [[maybe_unused]] const int made = pipe2(m_wakeReader, O_CLOEXEC);
-    }
+    if (m_jobs > 1)
+        m_wakeReader.emplace();
 }
 
-BatchQueue::~BatchQueue()
-{
-    for (int fd : m_wakeReader) {
-        if (fd >= 0)
-            close(fd);
-    }
-}
+BatchQueue::~BatchQueue() = default;
 
 bool BatchQueue::Submit(bool flush)
 {
@@ -66,13 +52,11 @@ bool BatchQueue::Submit(bool flush)
     return !m_failed;
 }
 
-bool BatchQueue::WaitForInput(int fd)
+bool BatchQueue::WaitForInput(InputFile& input)
 {
     if (m_jobs == 1)
         return !m_failed;
-    pollfd fds[2] = { { fd, POLLIN, 0 }, { m_wakeReader[0], POLLIN, 0 } };
-    while (poll(fds, 2, -1) < 0 && errno == EINTR) {
-    }
+    m_wakeReader->WaitForInput(input);
     return !Failed();
 }
 
@@ -133,8 +117,7 @@ void BatchQueue::WriteInTurn()
         lock.lock();
         if (!written) {
             m_failed = true;
-            // A byte in the pipe ends the reader's wait for input.
-            [[maybe_unused]] const ssize_t woken = write(m_wakeReader[1], "", 1);
+            m_wakeReader->Wake();
         }
         slot.state = SlotState::kFilling;
         ++m_written;

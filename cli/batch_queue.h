@@ -1,9 +1,11 @@
 #pragma once
 
 #include "cli/batch.h"
+#include "cli/system_io.h"
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -32,7 +34,7 @@ public:
     bool SubmitIfFull() { return !Current().IsFull() || Submit(false); }
 
     // Before a read that would wait: false when a write fails first.
-    bool WaitForInput(int fd);
+    bool WaitForInput(InputFile& input);
 
     // Sends the current batch, waits until every answer is written and flushes the output;
     // false when a write failed.
@@ -63,7 +65,7 @@ private:
     std::condition_variable m_workWaiting;
     std::condition_variable m_answersWaiting;
     std::condition_variable m_slotFree;
-    // Wakes a reader that waits for input when a write fails meanwhile.
-    int m_wakeReader[2] { -1, -1 };
+    // Wakes a reader that waits for input when a write fails meanwhile; only with threads.
+    std::optional<InputWakeup> m_wakeReader;
     std::vector<std::thread> m_threads;
 };

@@ -2,12 +2,9 @@
 #include "cli/batch_queue.h"
 #include "cli/output.h"
 #include "cli/report.h"
+#include "cli/system_io.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sched.h>
-#include <unistd.h>
 
 namespace {
 
@@ -46,11 +43,8 @@ constexpr unsigned kMaxJobs = 1024;
 
 unsigned CoreCount()
 {
-    cpu_set_t cores;
-    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
-        return 1;
-    const int count = CPU_COUNT(&cores);
-    return count < 1 ? 1 : count > static_cast<int>(kMaxJobs) ? kMaxJobs : static_cast<unsigned>(count);
+    const unsigned count = UsableCoreCount();
+    return count > kMaxJobs ? kMaxJobs : count;
 }
 
 // A whole number from 1 to kMaxJobs, or 0.
@@ -80,6 +74,7 @@ int PrintText(const char* text, const char* what)
 
 int main(int argc, char** argv)
 {
+    UseBinaryStandardStreams();
     unsigned jobs = CoreCount();
     // Options and file names may mix; file names are marked here and read in their order.
     bool optionsEnded = false;
@@ -127,17 +122,15 @@ int main(int argc, char** argv)
     // False once an answer could not be written: nothing more is read.
     auto answerFile = [&](const char* path) {
         const bool standardInput = std::strcmp(path, "-") == 0;
-        const int fd = standardInput ? STDIN_FILENO : open(path, O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            queue.Current().AddNote({ Batch::Note::kCannotOpen, 0, path, 0, {}, errno });
+        InputFile input(standardInput ? nullptr : path);
+        if (input.OpenError() != 0) {
+            queue.Current().AddNote({ Batch::Note::kCannotOpen, 0, path, 0, {}, input.OpenError() });
             trouble = true;
             return queue.SubmitIfFull();
         }
-        const StreamOutcome outcome = AnswerStream(fd, standardInput ? kStandardInputName : path, queue);
+        const StreamOutcome outcome = AnswerStream(input, standardInput ? kStandardInputName : path, queue);
         invalidLines += outcome.invalidLines;
         trouble = trouble || outcome.readFailed;
-        if (!standardInput)
-            close(fd);
         return !outcome.stopped;
     };
 

@@ -1,9 +1,9 @@
 #include "cli/output.h"
 
-#include <cerrno>
+#include "cli/system_io.h"
+
 #include <algorithm>
 #include <cstring>
-#include <unistd.h>
 
 bool Output::Append(const char* text, size_t length)
 {
@@ -28,13 +28,9 @@ bool Output::WriteBuffer()
 {
     const char* text = m_buffer;
     while (m_length > 0) {
-        const ssize_t written = write(STDOUT_FILENO, text, m_length);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0) {
-            m_error = errno;
+        const long long written = WriteStandardOutput(text, m_length, m_error);
+        if (written < 0)
             return false;
-        }
         text += written;
         m_length -= static_cast<size_t>(written);
     }

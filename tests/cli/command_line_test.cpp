@@ -4,12 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <poll.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -143,42 +139,16 @@ class AnyJobs : public testing::TestWithParam<const char*> {};
 // still open, not only at its end.
 TEST_P(AnyJobs, AnswerIsWrittenWhileInputIsStillOpen)
 {
-    int toSolver[2];
-    int fromSolver[2];
-    ASSERT_EQ(pipe(toSolver), 0);
-    ASSERT_EQ(pipe(fromSolver), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(toSolver[0], 0);
-        dup2(fromSolver[1], 1);
-        close(toSolver[1]);
-        close(fromSolver[0]);
-        execl(NUVREL_SOLVE_PATH, NUVREL_SOLVE_PATH, "-j", GetParam(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(toSolver[0]);
-    close(fromSolver[1]);
-    const std::string line = kBoard + "\n";
-    std::string out;
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_EQ(write(toSolver[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    SolverSession session({ "-j", GetParam() });
+    for (size_t i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(session.Write(kBoard + "\n"));
         // Generous: this guards against waiting forever, not against slowness.
-        pollfd answer { fromSolver[0], POLLIN, 0 };
-        while (out.size() < (i + 1) * kAnswer.size() && poll(&answer, 1, 20000) == 1) {
-            char buffer[256];
-            const ssize_t length = read(fromSolver[0], buffer, sizeof buffer);
-            if (length <= 0)
-                break;
-            out.append(buffer, length);
-        }
-        EXPECT_EQ(out.size(), (i + 1) * kAnswer.size()) << "answer " << i + 1;
+        EXPECT_EQ(session.ReadUntil(i * kAnswer.size(), 20000).size(), i * kAnswer.size()) << "answer " << i;
     }
-    close(toSolver[1]);
-    int waitStatus = 0;
-    waitpid(pid, &waitStatus, 0);
-    close(fromSolver[0]);
-    EXPECT_EQ(out, kAnswer + kAnswer + kAnswer);
-    EXPECT_TRUE(WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0);
+    const SolverRun run = session.Finish();
+    EXPECT_EQ(run.out, kAnswer + kAnswer + kAnswer);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, AnyJobs, testing::Values("1", "4"));

@@ -16,7 +16,16 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
 
-class WriteFailure : public testing::TestWithParam<FailureCase> {};
+class WriteFailure : public testing::TestWithParam<FailureCase> {
+protected:
+    void SetUp() override
+    {
+#ifdef _WIN32
+        if (GetParam().outputTo == OutputTo::kFullDevice)
+            GTEST_SKIP() << "Windows has no device that is always full";
+#endif
+    }
+};
 
 TEST_P(WriteFailure, HelpAndVersionReportItAndFail)
 {
@@ -78,7 +87,9 @@ TEST_P(WriteFailure, MessagesUpToTheFailureAreThoseOfOneJob)
 
 INSTANTIATE_TEST_SUITE_P(Outputs, WriteFailure, testing::Values(
     FailureCase { "full device", OutputTo::kFullDevice, "No space left on device" },
-    FailureCase { "closed pipe", OutputTo::kClosedPipe, "Broken pipe" }
+    FailureCase { "closed pipe", OutputTo::kClosedPipe, "Broken pipe" },
+    // Windows refuses the write as access denied; it is named as POSIX names it.
+    FailureCase { "read only file", OutputTo::kReadOnlyFile, "Bad file descriptor" }
 ), [](const auto& info) { return CaseName(info.param.what); });
 
 } // namespace

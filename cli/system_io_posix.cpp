@@ -1,0 +1,111 @@
+#include "cli/system_io.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <unistd.h>
+
+struct InputFile::Source {
+    int fd;
+    bool owned;
+};
+
+struct InputWakeup::Channel {
+    // A byte in the pipe ends every wait for input from then on.
+    int ends[2] { -1, -1 };
+};
+
+void UseBinaryStandardStreams()
+{
+}
+
+unsigned UsableCoreCount()
+{
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
+        return 1;
+    const int count = CPU_COUNT(&cores);
+    return count < 1 ? 1 : static_cast<unsigned>(count);
+}
+
+long long WriteStandardOutput(const char* text, size_t length, int& error)
+{
+    for (;;) {
+        const ssize_t written = write(STDOUT_FILENO, text, length);
+        if (written >= 0)
+            return written;
+        if (errno != EINTR) {
+            error = errno;
+            return -1;
+        }
+    }
+}
+
+InputFile::InputFile(const char* path)
+{
+    if (path == nullptr) {
+        m_source = new Source { STDIN_FILENO, false };
+        return;
+    }
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        m_openError = errno;
+    else
+        m_source = new Source { fd, true };
+}
+
+InputFile::~InputFile()
+{
+    if (m_source != nullptr && m_source->owned)
+        close(m_source->fd);
+    delete m_source;
+}
+
+bool InputFile::WouldBlock()
+{
+    pollfd input { m_source->fd, POLLIN, 0 };
+    return poll(&input, 1, 0) == 0;
+}
+
+long long InputFile::Read(char* buffer, size_t size, int& error)
+{
+    for (;;) {
+        const ssize_t length = read(m_source->fd, buffer, size);
+        if (length >= 0)
+            return length;
+        if (errno != EINTR) {
+            error = errno;
+            return -1;
+        }
+    }
+}
+
+InputWakeup::InputWakeup()
+    : m_channel(new Channel)
+{
+    // Without the pipe (no descriptor left) the ends stay -1, which poll ignores: a failed
+    // write is then noticed once the input has more.
+    [[maybe_unused]] const int made = pipe2(m_channel->ends, O_CLOEXEC);
+}
+
+InputWakeup::~InputWakeup()
+{
+    for (int fd : m_channel->ends) {
+        if (fd >= 0)
+            close(fd);
+    }
+    delete m_channel;
+}
+
+void InputWakeup::Wake()
+{
+    [[maybe_unused]] const ssize_t woken = write(m_channel->ends[1], "", 1);
+}
+
+void InputWakeup::WaitForInput(InputFile& input)
+{
+    pollfd fds[2] = { { input.m_source->fd, POLLIN, 0 }, { m_channel->ends[0], POLLIN, 0 } };
+    while (poll(fds, 2, -1) < 0 && errno == EINTR) {
+    }
+}
