@@ -67,10 +67,11 @@ DWORD IoLength(size_t size)
 
 } // namespace
 
-// A pipe or a console cannot be waited on together with an event, so a read that has to wait
-// runs on a thread of its own, one read at a time when asked for: the reader then waits for
-// that read or for the wake-up, and takes the bytes it brought. No more is read than the
-// reader asks for, so input left after the end of one "-" is still there for the next.
+// Neither more bytes in a pipe nor a line typed into a console can be waited for together with
+// an event, so a read that has to wait runs on a thread of its own, one read at a time when
+// asked for: the reader then waits for that read or for the wake-up, and takes the bytes it
+// brought. No more is read than the reader asks for, so input left after the end of one "-"
+// is still there for the next.
 struct InputFile::Source {
     Source(HANDLE input, bool ownsInput)
         : handle(input)
@@ -141,10 +142,14 @@ struct InputFile::Source {
         return true;
     }
 
-    // What a read that brought `count` bytes, or failed with `failure`, gives the reader: the
-    // count, 0 at the end of the input, or -1 with `errorOut` set.
-    long long Outcome(BOOL succeeded, DWORD count, DWORD failure, int& errorOut) const
+    // What a read that brought `count` bytes at `data`, or failed with `failure`, gives the
+    // reader: the count, 0 at the end of the input, or -1 with `errorOut` set.
+    long long Outcome(BOOL succeeded, const char* data, DWORD count, DWORD failure, int& errorOut) const
     {
+        // Ctrl+Z at the start of a line typed into a console ends the input, as Ctrl+D does on
+        // a POSIX terminal.
+        if (succeeded && console && count > 0 && data[0] == '\x1a')
+            return 0;
         if (succeeded)
             return count;
         // The writer of a pipe has closed it: the end of the input.
@@ -259,17 +264,18 @@ long long InputFile::Read(char* buffer, size_t size, int& error)
     if (!source.inFlight) {
         DWORD length = 0;
         const BOOL ok = ReadFile(source.handle, buffer, IoLength(size), &length, nullptr);
-        return source.Outcome(ok, length, ok ? 0 : GetLastError(), error);
+        return source.Outcome(ok, buffer, length, ok ? 0 : GetLastError(), error);
     }
     WaitForSingleObject(source.done, INFINITE);
+    const char* const data = source.buffer + source.taken;
     const DWORD part = std::min<DWORD>(IoLength(size), source.length - source.taken);
-    std::memcpy(buffer, source.buffer + source.taken, part);
+    std::memcpy(buffer, data, part);
     source.taken += part;
     if (!source.ok || source.taken == source.length) {
         source.inFlight = false;
         ResetEvent(source.done);
     }
-    return source.Outcome(source.ok, part, source.error, error);
+    return source.Outcome(source.ok, data, part, source.error, error);
 }
 
 InputWakeup::InputWakeup()
