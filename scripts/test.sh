@@ -29,5 +29,11 @@ stage_done "sanitizer build and tests"
 # server, and whatever still runs in the prefix, ends here.
 trap 'tests/windows/wine_run.sh build/windows/wine-prefix --stop-server' EXIT
 scripts/build-windows.sh
-ctest --test-dir build/windows --output-on-failure -j "$jobs" --timeout 600
+# Wine draws the windows of the window program's tests on an X display: a private virtual one,
+# which ends with the subshell, after CTest has ended the prefix's server.
+(
+  source scripts/virtual_display.sh
+  start_virtual_display 1024x768x24
+  ctest --test-dir build/windows --output-on-failure -j "$jobs" --timeout 600
+)
 stage_done "Windows build and tests under Wine"
