@@ -94,6 +94,8 @@ std::string Quoted(const std::string& arg)
 
 Child Start(const std::vector<std::string>& args, Handle in, Handle out, Handle err)
 {
+    if (in == kNoHandle || out == kNoHandle || err == kNoHandle)
+        return nullptr;
     std::string commandLine = Quoted(NUVREL_SOLVE_PATH);
     for (const std::string& arg : args)
         commandLine += " " + Quoted(arg);
