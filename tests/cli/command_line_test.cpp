@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,31 @@ TEST(CommandLine, DoubleDashMakesTheNextArgumentsFileNames)
     const SolverRun run = RunSolver({ "--", "--help" }, kBoard + "\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "nuvrel-solve: cannot open '--help': No such file or directory\n");
+    EXPECT_EQ(run.status, 2);
+}
+
+// A POSIX shell expands wildcards before the program starts, and the program takes what it
+// is given as names; cmd.exe leaves them to the program, which expands them itself. A pattern
+// that matches nothing is a name on both.
+TEST(CommandLine, WildcardsAreExpandedWhereNoShellDoesIt)
+{
+    const std::string first = WriteTempFile("glob_a.txt", kBoard + "\n");
+    WriteTempFile("glob_b.txt", kInconsistent + "\n");
+    const std::string pattern = first.substr(0, first.size() - 5) + "?.txt";
+    const std::string nothing = first.substr(0, first.size() - 5) + "*.none";
+    const SolverRun run = RunSolver({ "-j", "1", pattern, nothing });
+#ifdef _WIN32
+    // In the order the folder lists them, which need not be by name.
+    const std::vector<std::string> answers = SplitLines(run.out);
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), kSolution), 1) << run.out;
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), "inconsistent"), 1) << run.out;
+    EXPECT_EQ(run.err, "nuvrel-solve: cannot open '" + nothing + "': No such file or directory\n");
+#else
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "nuvrel-solve: cannot open '" + pattern + "': No such file or directory\n"
+                       "nuvrel-solve: cannot open '" + nothing + "': No such file or directory\n");
+#endif
     EXPECT_EQ(run.status, 2);
 }
 
