@@ -159,7 +159,7 @@ class WineWindow:
 
 
 class Session:
-    """The display, the window manager and the Wine prefix's server, for all cases."""
+    """The display, the window manager and the Wine prefix, for all cases."""
 
     def __init__(self, args, work):
         self.args = args
@@ -191,10 +191,11 @@ class Session:
         self.start_window_manager()
         self.times["window manager"] = time.monotonic() - started
         started = time.monotonic()
-        # Makes the prefix on first use; the server then stays up for all the cases.
+        # The first run makes the prefix. The server is an ordinary one, no persistent server of
+        # the harness: should the test be killed, it ends by itself seconds after the program.
         self.server_started = True
-        self.run(self.args.wine_run, self.args.prefix, "--start-server", timeout=240)
-        self.times["wine server"] = time.monotonic() - started
+        self.wine(self.args.probe, timeout=240)
+        self.times["wine"] = time.monotonic() - started
 
     def start_display(self):
         for number in DISPLAYS:
@@ -246,8 +247,11 @@ class Session:
     def stop(self):
         if self.server_started:
             # Ends every program of the prefix, all of them this test's.
-            subprocess.run([self.args.wine_run, self.args.prefix, "--stop-server"], env=self.env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+            try:
+                subprocess.run([self.args.wine_run, self.args.prefix, "--stop-server"], env=self.env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+            except subprocess.TimeoutExpired:
+                print("the Wine server did not end within a minute")
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -257,10 +261,22 @@ class Session:
                     process.kill()
                     process.wait()
 
+    def wine(self, program, timeout=60):
+        """Runs a program of the prefix to its end, and returns its output. The first program of a
+        server starts Wine's services, which keep its output streams open as long as they run:
+        files, not pipes, so that nobody waits for them to close."""
+        with tempfile.TemporaryFile() as out:
+            status = subprocess.run([self.args.wine_run, self.args.prefix, program], env=self.env,
+                                    stdin=subprocess.DEVNULL, stdout=out, stderr=out, timeout=timeout).returncode
+            out.seek(0)
+            text = out.read().decode("utf-8", "replace")
+        check(status == 0, f"{program} under Wine failed ({status}): {text.strip()}")
+        return text
+
     # What Wine reports.
     def probe(self):
         windows, current = [], None
-        for line in self.run(self.args.wine_run, self.args.prefix, self.args.probe).splitlines():
+        for line in self.wine(self.args.probe).splitlines():
             fields = line.split("\t")
             if fields[0] == "window":
                 current = WineWindow(fields)
@@ -394,7 +410,10 @@ class Program:
         return [window.control(cell_id(r, c))["text"] for r in range(9) for c in range(9)]
 
     def wait_cells(self, what, expected):
-        holds, texts = eventually(lambda: (lambda t: (t == expected, t))(self.cells()))
+        def probe():
+            texts = self.cells()
+            return texts == expected, texts
+        holds, texts = eventually(probe)
         check(holds, f"{what}: the cells hold {texts}")
 
     def client_origin(self):
@@ -412,12 +431,7 @@ class Program:
         except subprocess.TimeoutExpired:
             raise Failure("Escape did not end the program")
         check(status == 0, f"the program ended with status {status}: {self.output()}")
-        check(not self.x_windows(), "windows of the ended program are still mapped")
-
-    def kill(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+        wait_for("the ended program's windows to go", lambda: not self.x_windows(), 5.0)
 
 
 def cell_rect(origin, row, col):
@@ -445,7 +459,8 @@ def case_window(session):
     check("_NET_WM_WINDOW_TYPE_NORMAL" in main.prop("_NET_WM_WINDOW_TYPE"), "not a normal window")
     check(wine.enabled and wine.owner == "0", f"puzzle window enabled {wine.enabled}, owner {wine.owner}")
 
-    # Wine's layout: the cells at their fixed pixels, the template's controls by the dialog units.
+    # Wine's layout: the cells at their fixed pixels, the buttons one column right of the grid,
+    # from top to bottom Solve, Restore, Save, Clear, Exit, evenly spaced.
     for r, c in itertools.product(range(9), range(9)):
         cell = wine.control(cell_id(r, c))
         check(cell["class"].lower() == "edit" and cell["rect"] == (6 + 25 * c, 6 + 25 * r, 25, 25),
@@ -496,18 +511,35 @@ def case_window(session):
         for a, b in itertools.combinations(BUTTONS, 2):
             if differing(labels[a], labels[b]) < 20:
                 problems.append(f"buttons {a} and {b} show the same label (missing glyphs?)")
-        # The focus frame: Solve's edge looks unlike Restore's, which is the same size.
-        sx, sy, sw, sh = wine.control(IDC_SOLVE)["rect"]
-        rx, ry, _, _ = wine.control(IDC_RESTORE)["rect"]
-        ring = lambda bx, by: [shot.pixel(x + bx + i, y + by + j) for j in range(sh) for i in range(sw)
-                               if min(i, j, sw - 1 - i, sh - 1 - j) < 5]
-        if differing(ring(sx, sy), ring(rx, ry)) < 20:
-            problems.append("Solve shows no focus frame")
         return not problems, (shot, problems)
 
     holds, (shot, problems) = eventually(looks_right)
     session.save(shot, "window")
-    check(holds, "; ".join(problems))
+    check(holds, "; ".join(problems[:12]))
+
+    # The focus frame follows the keyboard focus: Tab to Restore, Shift+Tab back to Solve. (Whether
+    # a frame shows before the first key is the system's choice.)
+    def ring(shot, ident):
+        bx, by, bw, bh = wine.control(ident)["rect"]
+        return [shot.pixel(x + bx + i, y + by + j) for j in range(bh) for i in range(bw)
+                if min(i, j, bw - 1 - i, bh - 1 - j) < 5]
+    def framed_restore():
+        now = session.shot()
+        return differing(ring(shot, IDC_RESTORE), ring(now, IDC_RESTORE)) >= 20, now
+
+    def framed_solve_again():
+        now = session.shot()
+        return (ring(now, IDC_RESTORE) == ring(shot, IDC_RESTORE) and
+                differing(ring(tabbed, IDC_SOLVE), ring(now, IDC_SOLVE)) >= 20), now
+
+    session.key("Tab")
+    program.wait_focus(IDC_RESTORE)
+    holds, tabbed = eventually(framed_restore)
+    session.save(tabbed, "window-tab")
+    check(holds, "after Tab Restore shows no focus frame")
+    session.key("shift+Tab")
+    program.wait_focus(IDC_SOLVE)
+    check(eventually(framed_solve_again)[0], "after Shift+Tab the focus frame is not back on Solve alone")
     program.end_by_escape()
 
 
