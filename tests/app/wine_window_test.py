@@ -593,14 +593,17 @@ def case_solve(session):
             orange = sum(1 for p in inside if p == ORANGE_RED)
             black = sum(1 for p in inside if p == BLACK)
             # Text drawn smooth over the background: black blends to greys (red = green or less),
-            # orange-red to oranges (red well above green), neither to the other.
+            # orange-red to oranges (red well above green), neither to the other. A thin face
+            # leaves few pixels of the exact colour, so the blend counts as ink too.
             darkish = sum(1 for p in inside if max(p) < 40)
+            inky = sum(1 for p in inside if max(p) < 100)
             reddish = sum(1 for p in inside if p[0] - p[1] > 40)
             if PUZZLE[r * 9 + c] != ".":
-                if orange < 4 or darkish:
-                    problems.append(f"given ({r}, {c}): {orange} orange-red, {darkish} black pixels")
-            elif black < 4 or reddish:
-                problems.append(f"found ({r}, {c}): {black} black, {reddish} orange pixels")
+                if not orange or reddish < 8 or darkish:
+                    problems.append(f"given ({r}, {c}): {orange} orange-red, {reddish} orange, "
+                                    f"{darkish} black pixels")
+            elif not black or inky < 5 or reddish:
+                problems.append(f"found ({r}, {c}): {black} black, {inky} dark, {reddish} orange pixels")
             masks[r, c] = ink_mask(shot, origin, r, c)
         # Each cell shows its digit's glyph: the same digit looks the same in every cell, given or
         # found, and two digits look different.

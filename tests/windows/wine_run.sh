@@ -37,12 +37,14 @@ make_prefix() {
     rm -rf "$prefix"
     wineboot -i 9>&- >/dev/null 2>&1
     # The dialogs ask for the Song face by its Chinese name, as Windows names it; Wine has no
-    # such face, and without this mapping draws the text in one without Chinese glyphs.
+    # such face, and without this mapping draws the text in one without Chinese glyphs. Its
+    # English name is the face Wine falls back on for Chinese in its own message boxes and
+    # menus, which draw in Tahoma.
     local reg=$prefix/font-substitutes.reg
     { printf '\xff\xfe'
       printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
         '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]' \
-        '"宋体"="AR PL UMing CN"' '' | iconv -f UTF-8 -t UTF-16LE
+        '"宋体"="AR PL UMing CN"' '"SimSun"="AR PL UMing CN"' '' | iconv -f UTF-8 -t UTF-16LE
     } >"$reg"
     # Wine shows the host's root as drive Z:.
     wine regedit /S "Z:${reg//\//\\}" 9>&- >/dev/null 2>&1
