@@ -1,5 +1,7 @@
 #include "platform/dialog_template.h"
 
+#include "platform/little_endian.h"
+
 namespace {
 
 constexpr DWORD kDsSetFont = 0x40; // DS_SETFONT: a font block follows the title
@@ -22,7 +24,7 @@ public:
     {
         if (!Need(2))
             return 0;
-        return WORD(m_bytes.data[m_pos] | (m_bytes.data[m_pos + 1] << 8));
+        return ReadWord(m_bytes.data + m_pos);
     }
     WORD Word()
     {
@@ -33,8 +35,11 @@ public:
     }
     DWORD Dword()
     {
-        const DWORD low = Word();
-        return low | (DWORD(Word()) << 16);
+        if (!Need(4))
+            return 0;
+        const DWORD v = ReadDword(m_bytes.data + m_pos);
+        m_pos += 4;
+        return v;
     }
     short Short() { return static_cast<short>(Word()); }
 

@@ -108,4 +108,3 @@ protected:                                                                      
 #define ON_CONTROL(code, id, memberFxn) {WM_COMMAND, UINT(code), UINT(id), AFX_THUNK(NoArgs, memberFxn)},
 #define ON_COMMAND(id, memberFxn) ON_CONTROL(0, id, memberFxn)
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
-#define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)

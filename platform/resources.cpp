@@ -3,9 +3,9 @@
 
 #include "platform/resources.h"
 
-namespace {
+#include "platform/little_endian.h"
 
-WORD ReadWord(const BYTE* p) { return WORD(p[0] | (p[1] << 8)); }
+namespace {
 
 void AppendUtf8(std::string& out, unsigned cp)
 {

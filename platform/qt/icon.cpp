@@ -3,6 +3,7 @@
 
 #include "platform/icon.h"
 
+#include "platform/little_endian.h"
 #include "platform/qt/painting_internal.h"
 #include "platform/resources.h"
 #include "platform/system_metrics.h"
@@ -26,11 +27,6 @@ std::map<unsigned, std::unique_ptr<IconRecord>>& LoadedIcons()
     return icons;
 }
 
-WORD ReadWord(const std::vector<BYTE>& bytes, std::size_t at)
-{
-    return WORD(bytes[at] | (bytes[at + 1] << 8));
-}
-
 struct DirectoryEntry {
     int width;
     int height;
@@ -43,13 +39,13 @@ std::vector<DirectoryEntry> ReadDirectory(const std::vector<BYTE>& iconFile)
     std::vector<DirectoryEntry> directory;
     if (iconFile.size() < 6)
         return directory;
-    const int count = ReadWord(iconFile, 4);
+    const int count = ReadWord(iconFile.data() + 4);
     for (int i = 0; i < count; ++i) {
         std::size_t entry = 6 + std::size_t(i) * 16;
         if (entry + 16 > iconFile.size())
             break;
         directory.push_back({iconFile[entry] ? iconFile[entry] : 256, iconFile[entry + 1] ? iconFile[entry + 1] : 256,
-                             ReadWord(iconFile, entry + 6)});
+                             ReadWord(iconFile.data() + entry + 6)});
     }
     return directory;
 }
@@ -66,30 +62,25 @@ int PickImage(const std::vector<DirectoryEntry>& directory, int width, int heigh
     return best;
 }
 
-DWORD ReadDword(const std::vector<BYTE>& bytes, std::size_t at)
-{
-    return DWORD(ReadWord(bytes, at) | (DWORD(ReadWord(bytes, at + 2)) << 16));
-}
-
 // An image without an alpha channel is drawn through its AND mask (a set bit leaves the
 // background), which the toolkit's reader keeps only for images with a palette.
 void ApplyMask(QImage& image, const std::vector<BYTE>& iconFile, int index)
 {
     const std::size_t entry = 6 + std::size_t(index) * 16;
-    const int bits = ReadWord(iconFile, entry + 6);
+    const int bits = ReadWord(iconFile.data() + entry + 6);
     if (bits >= 32)
         return;
-    const std::size_t dib = ReadDword(iconFile, entry + 12);
+    const std::size_t dib = ReadDword(iconFile.data() + entry + 12);
     if (dib + 40 > iconFile.size())
         return;
-    const int width = int(ReadDword(iconFile, dib + 4));
-    const int height = int(ReadDword(iconFile, dib + 8)) / 2;
+    const int width = int(ReadDword(iconFile.data() + dib + 4));
+    const int height = int(ReadDword(iconFile.data() + dib + 8)) / 2;
     if (width != image.width() || height != image.height())
         return;
-    const std::size_t colours = bits <= 8 ? (ReadDword(iconFile, dib + 32) ? ReadDword(iconFile, dib + 32) : 1u << bits) : 0;
+    const std::size_t colours = bits <= 8 ? (ReadDword(iconFile.data() + dib + 32) ? ReadDword(iconFile.data() + dib + 32) : 1u << bits) : 0;
     const std::size_t colourStride = std::size_t((width * bits + 31) / 32) * 4;
     const std::size_t maskStride = std::size_t((width + 31) / 32) * 4;
-    const std::size_t mask = dib + ReadDword(iconFile, dib) + colours * 4 + colourStride * std::size_t(height);
+    const std::size_t mask = dib + ReadDword(iconFile.data() + dib) + colours * 4 + colourStride * std::size_t(height);
     if (mask + maskStride * std::size_t(height) > iconFile.size())
         return;
     image = image.convertToFormat(QImage::Format_ARGB32);

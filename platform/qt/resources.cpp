@@ -3,6 +3,8 @@
 
 #include "platform/resources.h"
 
+#include "platform/little_endian.h"
+
 #include <QFile>
 
 // Registers the compiled script with the Qt resource tree. Calling the initialiser by name
@@ -17,8 +19,6 @@ namespace {
 // Where res/CMakeLists.txt puts the compiled script in the Qt resource tree.
 constexpr char kResourcePath[] = ":/nuvrel/nuvrel.res";
 
-WORD ReadWord(const BYTE* p) { return WORD(p[0] | (p[1] << 8)); }
-DWORD ReadDword(const BYTE* p) { return DWORD(ReadWord(p)) | (DWORD(ReadWord(p + 2)) << 16); }
 std::size_t AlignDword(std::size_t n) { return (n + 3) & ~std::size_t(3); }
 
 struct Entry {
