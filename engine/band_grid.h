@@ -1,6 +1,7 @@
 #pragma once
 
-#include <climits>
+#include "engine/search_limits.h"
+
 #include <cstdint>
 
 // A standard board (every empty cell open, no digit repeated) as the places each digit can still
@@ -58,5 +59,5 @@ private:
     uint32_t m_places[27];    // [3 * digit + band]: cells of the band where the digit can go
     uint32_t m_checked[27];   // m_places as it was when the digit was last propagated
     uint32_t m_open[3];       // cells of each band without a digit
-    long m_countNodes = LONG_MAX;
+    long m_countNodes = kUnlimited;
 };

@@ -1,5 +1,6 @@
 #include "engine/cell_grid.h"
 
+#include "engine/search_limits.h"
 #include "engine/sudoku_units.h"
 
 namespace {
@@ -71,13 +72,6 @@ int SharedUnit(int cell, int peer)
         return 9 + cell % 9;
     return 18 + (cell / 27) * 3 + (cell % 9) / 3;
 }
-
-// A digit's place search is a quick refutation, not a full proof; past this many steps it gives
-// up and lets the main search decide.
-constexpr int kPatternBudget = 64;
-
-// Nodes of the first run of a search; each further run gets twice as many.
-constexpr long kFirstRunNodes = 256;
 
 // Columns of the boxes of one band that `boxes` (three bits, one per stack) names.
 unsigned ColumnsOfBoxes(unsigned boxes)
@@ -802,7 +796,7 @@ bool CellGrid::DigitsFitAcrossUnits()
         for (int u = 0; u < 27; ++u)
             if (!(m_held[u] & bit))
                 open |= 1u << u;
-        int budget = kPatternBudget;
+        int budget = kPatternSearchSteps;
         if (!PatternExists(rows, m_tightUnits & open, open, budget)) {
             ++m_weights->digit[d];
             return false;
@@ -816,7 +810,7 @@ bool CellGrid::DigitsFitAcrossUnits()
 // got lost there lead the next one past it.
 int CellGrid::CountSolutions(int limit, int solution[81]) const
 {
-    for (long nodes = kFirstRunNodes;; nodes *= 2) {
+    for (long nodes = kCellFirstRunNodes;; nodes *= 2) {
         int found = 0;
         long nodesLeft = nodes;
         Search(limit, found, solution, nodesLeft);

@@ -2,6 +2,7 @@
 
 #include "engine/band_grid.h"
 #include "engine/cell_grid.h"
+#include "engine/search_limits.h"
 #include "engine/smallest_completion.h"
 
 namespace {
@@ -33,38 +34,23 @@ bool IsStandardBoard(const int board[9][9], int start)
     return true;
 }
 
-// A count on the band grid that takes more branches than this hands the whole question to the
-// cell grid, whose branching follows the conflicts: a board without solution whose contradiction
-// the band grid's fewest-candidates branching keeps missing took it 10,000 branches and 6 ms,
-// the cell grid 31. No board of the public lists needs more than 1,700; every branch spent
-// before giving up is lost, so the limit stays close above that.
-constexpr long kBandCountNodes = 2048;
-// A board with several completions asks the band grid a feasibility question per trial of the
-// descent; on sparse boards such a count can take a thousand branches where the cell grid needs a
-// few dozen. So a trial's count gives up sooner, and the cell grid answers the whole question.
-// On the public lists with givens taken away, no trial's count comes near this; at 256, random
-// consistent boards whose trials the cell grid answers slowly turned up at 3-20 ms.
-constexpr long kBandTrialCountNodes = 512;
-
-// No row-major search of the whole board: its dead ends would teach the conflict weights the
-// wrong places. In a trial it usually runs straight to the answer, or after a few dead ends that
-// propagation finds at once; three hundred say it will not. With ten, sparse boards with holes
-// asked one feasibility question after another, each improving the known completion by one cell;
-// with a hundred, a few sparse boards still took two or three times as long as with more.
+// The cell grid's answer: a dive in row-major order that stops at its first dead end, then the
+// count and the descent, whose trials run in row-major order first.
 bool FindSmallestCompletionByCells(int board[9][9], int start)
 {
     ConflictWeights weights;
     CellGrid grid;
+    const SearchBudget budget{kCellInOrderFailures, kCellTrialInOrderFailures};
     return grid.Load(board, start, weights) &&
-           FindSmallestCompletionIn(grid, board, start, SearchBudget{0, 300}) > 0;
+           FindSmallestCompletionIn(grid, board, start, budget) > 0;
 }
 
 // The band grid's answer, or the cell grid's where a count of the band grid gave up.
 bool FindSmallestCompletionByBands(BandGrid& grid, int board[9][9], int start)
 {
-    grid.LimitCount(kBandCountNodes);
+    grid.LimitCount(kBandCountBranches);
     SearchBudget budget;
-    budget.trialCount = kBandTrialCountNodes;
+    budget.trialCount = kBandTrialCountBranches;
     const int result = FindSmallestCompletionIn(grid, board, start, budget);
     return result < 0 ? FindSmallestCompletionByCells(board, start) : result > 0;
 }

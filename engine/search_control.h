@@ -3,10 +3,11 @@
 // Observation and tuning of the bounded row-major search, for tests and the benchmark.
 // The window and the batch solver never touch these.
 
+#include "engine/search_limits.h"
+
 // Placements the row-major search may make in one top-level SolveFrom call before it unwinds
-// and the exact search finishes the call. At about 60 ns a placement the row-major part of a
-// call stays near 0.3 ms, far above the 391 placements of the empty board (see docs/search.md).
-constexpr long kDefaultPlacementBudget = 5000;
+// and the exact search finishes the call; kDefaultPlacementBudget unless a test or the benchmark
+// sets another.
 extern long g_nPlacementBudget;
 
 // What the last top-level SolveFrom call did; reset at the start of each one.

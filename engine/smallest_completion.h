@@ -1,6 +1,7 @@
 #pragma once
 
-#include <climits>
+#include "engine/search_limits.h"
+
 #include <type_traits>
 #include <utility>
 
@@ -34,9 +35,9 @@ constexpr bool kLimitsCounts<TGrid, std::void_t<decltype(std::declval<TGrid&>().
 // take instead of the grid's own limit.
 struct SearchBudget
 {
-    long whole = 1024;
-    long trial = 64;
-    long trialCount = LONG_MAX;
+    long whole = kBandInOrderBranches;
+    long trial = kBandTrialInOrderBranches;
+    long trialCount = kUnlimited;
 };
 
 // The smallest completion in row-major order, found with any exact search over a grid type that
@@ -66,7 +67,7 @@ int FindSmallestCompletionIn(TGrid& root, int board[9][9], int start, SearchBudg
     if (count <= 0)
         return count;
     if constexpr (kLimitsCounts<TGrid>) {
-        if (budget.trialCount != LONG_MAX)
+        if (budget.trialCount != kUnlimited)
             root.LimitCount(budget.trialCount);
     }
     bool settled = true;

@@ -1,0 +1,56 @@
+#pragma once
+
+// Every limit of the engine's searches, with its unit and the reason for its value, in the
+// order the searches run (docs/search.md draws the plan). A new limit gets its line here.
+
+#include <climits>
+
+// No limit: a count that never gives up.
+constexpr long kUnlimited = LONG_MAX;
+
+// SolveFrom's literal row-major search. Unit: placements (digits written, taken back ones
+// included). At about 60 ns a placement the literal part of a call stays near 0.3 ms, far above
+// the 391 placements of the empty board, so that board runs the literal path.
+constexpr long kDefaultPlacementBudget = 5000;
+
+// The band grid (standard boards), in row-major order first. Unit: branches (digits tried on a
+// cell with more than one candidate). Most boards of every public list, the hardest included,
+// finish within this, and there it costs far fewer instructions than the count.
+constexpr long kBandInOrderBranches = 1024;
+// The same search on a board with one more digit during the descent. Unit: branches. When it
+// finishes, its completion is the answer, so the descent ends there; nearly every question of
+// the descent has a completion, and few need more.
+constexpr long kBandTrialInOrderBranches = 64;
+
+// The band grid's count to two. Unit: branches. Beyond this the whole question goes to the cell
+// grid, whose branching follows the conflicts: a board without solution whose contradiction the
+// fewest-candidates branching keeps missing took the band grid 10,000 branches and 6 ms, the cell
+// grid 31. No board of the public lists needs more than 1,700; every branch spent before giving up
+// is lost, so the limit stays close above that.
+constexpr long kBandCountBranches = 2048;
+// A count of one descent trial on the band grid. Unit: branches. On sparse boards such a count can
+// take a thousand branches where the cell grid needs a few dozen, so it gives up sooner. On the
+// public lists with givens taken away no trial's count comes near this; at 256, random consistent
+// boards whose trials the cell grid answers slowly turned up at 3-20 ms.
+constexpr long kBandTrialCountBranches = 512;
+
+// The cell grid (any other board, and the band grid's hand-off), in row-major order. Unit: failed
+// digits (a digit tried on a cell whose propagation fails), as a sparse board branches at nearly
+// every cell and fails at few. On the whole board it is a dive that stops at its first dead end:
+// it answers most boards outright, and a dead end it meets teaches the conflict weights little.
+constexpr long kCellInOrderFailures = 0;
+// The same search on a trial of the descent. Unit: failed digits. A trial usually runs straight to
+// the answer, or after a few dead ends that propagation finds at once; three hundred say it will
+// not. With ten, sparse boards with holes asked one question after another, each improving the
+// known completion by one cell; with a hundred, a few sparse boards took two or three times as long.
+constexpr long kCellTrialInOrderFailures = 300;
+
+// The cell grid's count runs again and again, each run with twice the nodes of the one before,
+// until a run finishes; there is no last run, as the cell grid is the final backstop. Unit: nodes
+// (calls of the search) of the first run. A poor early branch can hide a dead subtree of millions
+// of nodes; the conflicts counted in a run that got lost there lead the next run past it.
+constexpr long kCellFirstRunNodes = 256;
+
+// One digit's place search inside the cell grid's propagation. Unit: steps (units tried). It is a
+// quick refutation, not a proof: past this it answers "possible" and the main search decides.
+constexpr int kPatternSearchSteps = 64;
