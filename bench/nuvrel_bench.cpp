@@ -108,7 +108,7 @@ int CountToTwo(const Board& b)
 {
     BandGrid grid;
     int solution[81];
-    return grid.Load(b.cells) ? grid.CountSolutions(2, solution) : 0;
+    return grid.Load(b.cells) ? grid.CountSolutions(2, kUnlimited, solution) : 0;
 }
 
 // One board at a time, each timed: SolveFrom(0) where the Solve button would call it, against the

@@ -216,21 +216,21 @@ unsigned BandGrid::ChangedDigits() const
 bool BandGrid::Propagate()
 {
     for (unsigned changed = ChangedDigits();;) {
-        int placed = 0;
+        bool placed = false;
         for (; changed; changed &= changed - 1) {
-            const int result = UpdateDigit(__builtin_ctz(changed));
-            if (result < 0)
+            const Step step = UpdateDigit(__builtin_ctz(changed));
+            if (step == Step::kContradiction)
                 return false;
-            placed |= result;
+            placed |= step == Step::kChanged;
         }
         if (placed) {
             changed = ChangedDigits();
             continue;
         }
-        const int singles = AssignNakedSingles();
-        if (singles < 0)
+        const Step singles = AssignNakedSingles();
+        if (singles == Step::kContradiction)
             return false;
-        if (singles == 0)
+        if (singles == Step::kUnchanged)
             return true;
         changed = ChangedDigits();
     }
@@ -242,9 +242,8 @@ bool BandGrid::Propagate()
 // closed to it in the other bands, and a column that only one band still offers takes the digit
 // there, which closes the other columns of its box in that band. All three bands are filtered
 // every round: the few table lookups cost less than the branches that would skip them. Rows left
-// with one place give the digit its cell. Returns 1 when the digit took a cell, 0 when it took
-// none, -1 on a contradiction.
-int BandGrid::UpdateDigit(int digit)
+// with one place give the digit its cell. kChanged when the digit took a cell.
+BandGrid::Step BandGrid::UpdateDigit(int digit)
 {
     uint32_t* places = &m_places[3 * digit];
     uint32_t m0 = places[0], m1 = places[1], m2 = places[2];
@@ -255,7 +254,7 @@ int BandGrid::UpdateDigit(int digit)
         const uint32_t c0 = ColumnsOf(m0), c1 = ColumnsOf(m1), c2 = ColumnsOf(m2);
         // An empty band leaves a column empty too, so one test finds both.
         if ((c0 | c1 | c2) != kNineBits || !m0 || !m1 || !m2)
-            return -1;
+            return Step::kContradiction;
         const uint32_t l0 = kTables.loneInBox[c0], l1 = kTables.loneInBox[c1],
                        l2 = kTables.loneInBox[c2];
         const uint32_t x0 = m0 & ((l1 | l2) | ~kTables.claimed[c0 & ~(c1 | c2)]);
@@ -276,7 +275,7 @@ int BandGrid::UpdateDigit(int digit)
     const uint32_t s1 = RowSingles(m1) & m_open[1];
     const uint32_t s2 = RowSingles(m2) & m_open[2];
     if (!(s0 | s1 | s2))
-        return 0;
+        return Step::kUnchanged;
     m_open[0] &= ~s0;
     m_open[1] &= ~s1;
     m_open[2] &= ~s2;
@@ -288,14 +287,14 @@ int BandGrid::UpdateDigit(int digit)
     places[0] = m0;
     places[1] = m1;
     places[2] = m2;
-    return 1;
+    return Step::kChanged;
 }
 
-// Open cells with one candidate get it; an open cell with none is a contradiction. Returns the
-// number of cells decided, or -1.
-int BandGrid::AssignNakedSingles()
+// Open cells with one candidate get it; an open cell with none is a contradiction. kChanged when
+// a cell was decided.
+BandGrid::Step BandGrid::AssignNakedSingles()
 {
-    int decided = 0;
+    Step step = Step::kUnchanged;
 #pragma GCC unroll 3
     for (int b = 0; b < 3; ++b) {
         if (!m_open[b])
@@ -306,7 +305,7 @@ int BandGrid::AssignNakedSingles()
             once |= m_places[3 * d + b];
         }
         if (m_open[b] & ~once)
-            return -1;
+            return Step::kContradiction;
         const uint32_t singles = m_open[b] & ~twice;
         if (!singles)
             continue;
@@ -315,22 +314,22 @@ int BandGrid::AssignNakedSingles()
                 const uint32_t bit = cells & (0u - cells);
                 // An earlier single of this digit may have taken the cell's one candidate.
                 if (!(m_places[3 * d + b] & bit))
-                    return -1;
+                    return Step::kContradiction;
                 Assign(d, b, bit);
-                ++decided;
+                step = Step::kChanged;
             }
         }
     }
-    return decided;
+    return step;
 }
 
-int BandGrid::CountSolutions(int limit, int solution[81]) const
+int BandGrid::CountSolutions(int limit, long branches, int solution[81]) const
 {
     BandGrid work = *this;
     int found = 0;
-    long nodesLeft = m_countNodes;
+    long nodesLeft = branches;
     work.Search(limit, found, solution, nodesLeft);
-    return nodesLeft < 0 ? -1 : found;
+    return nodesLeft < 0 ? kCountGaveUp : found;
 }
 
 // The open cell with fewest candidates, preferring a first cell with two: candidate counts of a
@@ -416,7 +415,7 @@ void BandGrid::Search(int limit, int& found, int solution[81], long& nodesLeft)
     }
 }
 
-int BandGrid::FindFirstInOrder(long budget, int solution[81]) const
+SearchOutcome BandGrid::FindFirstInOrder(long budget, int solution[81]) const
 {
     BandGrid work = *this;
     return work.SearchInOrder(budget, solution);
@@ -424,35 +423,35 @@ int BandGrid::FindFirstInOrder(long budget, int solution[81]) const
 
 // Depth first on the first open cell, digits ascending, so the first completion met is the
 // smallest. As in Search, the last digit continues on this grid.
-int BandGrid::SearchInOrder(long& budget, int solution[81])
+SearchOutcome BandGrid::SearchInOrder(long& budget, int solution[81])
 {
     for (;;) {
         const int band = m_open[0] ? 0 : m_open[1] ? 1 : 2;
         if (!m_open[band]) {
             WriteSolution(solution);
-            return 1;
+            return SearchOutcome::kFound;
         }
         const uint32_t bit = m_open[band] & (0u - m_open[band]);
         uint32_t digits = DigitsAt(band, bit);
         if (!digits)
-            return 0;
+            return SearchOutcome::kNone;
         for (;;) {
             const int d = LowestBit(digits);
             digits &= digits - 1;
             if (!digits) {
                 Assign(d, band, bit);
                 if (!Propagate())
-                    return 0;
+                    return SearchOutcome::kNone;
                 break;
             }
             if (--budget < 0)
-                return -1;
+                return SearchOutcome::kGaveUp;
             BandGrid next = *this;
             next.Assign(d, band, bit);
             if (next.Propagate()) {
-                const int result = next.SearchInOrder(budget, solution);
-                if (result != 0)
-                    return result;
+                const SearchOutcome outcome = next.SearchInOrder(budget, solution);
+                if (outcome != SearchOutcome::kNone)
+                    return outcome;
             }
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/search_limits.h"
+#include "engine/search_outcome.h"
 
 #include <cstdint>
 
@@ -23,28 +23,29 @@ public:
     // for the next Propagate().
     void Assume(int cell, int digit);
 
-    // Digit of a given or decided cell, 0 while open.
-    int Value(int cell) const;
     // Candidates of an open cell, bit d - 1 for digit d; 0 once decided.
     unsigned Candidates(int cell) const;
 
-    // A count by this grid or its copies gives up after `nodes` branches from now on.
-    void LimitCount(long nodes) { m_countNodes = nodes; }
-    // Counts completions up to `limit`; the first one found goes to `solution` (all 81 values).
-    // -1 when the count gave up.
-    int CountSolutions(int limit, int solution[81]) const;
-    // The smallest completion in row-major order: 1 with it in `solution`, or 0 when there is
-    // none, found by branching on the first open cell; -1 after `budget` branches without either.
-    int FindFirstInOrder(long budget, int solution[81]) const;
+    // Counts completions up to `limit`, branching on at most `branches` cells; the first one
+    // found goes to `solution` (all 81 values). kCountGaveUp when the branches ran out first.
+    int CountSolutions(int limit, long branches, int solution[81]) const;
+    // The smallest completion in row-major order, found by branching on the first open cell:
+    // kFound with it in `solution`, kNone, or kGaveUp after `budget` branches without either.
+    SearchOutcome FindFirstInOrder(long budget, int solution[81]) const;
 
 private:
+    // What one step of propagation did.
+    enum class Step { kContradiction, kUnchanged, kChanged };
+
+    // Digit of a given or decided cell, 0 while open.
+    int Value(int cell) const;
     void Assign(int digit, int band, uint32_t bit);
     unsigned ChangedDigits() const;
-    int UpdateDigit(int digit);
-    int AssignNakedSingles();
+    Step UpdateDigit(int digit);
+    Step AssignNakedSingles();
     bool PickCell(int& band, uint32_t& bit) const;
     void Search(int limit, int& found, int solution[81], long& nodesLeft);
-    int SearchInOrder(long& budget, int solution[81]);
+    SearchOutcome SearchInOrder(long& budget, int solution[81]);
     void WriteSolution(int solution[81]) const;
     // Digits that can still go in the cell `bit` of `band`, bit d for digit d + 1.
     unsigned DigitsAt(int band, uint32_t bit) const
@@ -59,5 +60,4 @@ private:
     uint32_t m_places[27];    // [3 * digit + band]: cells of the band where the digit can go
     uint32_t m_checked[27];   // m_places as it was when the digit was last propagated
     uint32_t m_open[3];       // cells of each band without a digit
-    long m_countNodes = kUnlimited;
 };

@@ -808,15 +808,16 @@ bool CellGrid::DigitsFitAcrossUnits()
 // Runs the search again and again with twice the nodes each time, until one run finishes. A poor
 // early branch can hide a dead subtree of millions of nodes; the conflicts counted in a run that
 // got lost there lead the next one past it.
-int CellGrid::CountSolutions(int limit, int solution[81]) const
+int CellGrid::CountSolutions(int limit, long branches, int solution[81]) const
 {
-    for (long nodes = kCellFirstRunNodes;; nodes *= 2) {
+    for (long nodes = kCellFirstRunNodes; nodes <= branches; nodes *= 2) {
         int found = 0;
         long nodesLeft = nodes;
         Search(limit, found, solution, nodesLeft);
         if (nodesLeft >= 0)
             return found;
     }
+    return kCountGaveUp;
 }
 
 // Branches on the fewest alternatives per conflict seen so far: the candidates of one open cell,
@@ -895,7 +896,7 @@ void CellGrid::Search(int limit, int& found, int solution[81], long& nodesLeft) 
     }
 }
 
-int CellGrid::FindFirstInOrder(long budget, int solution[81]) const
+SearchOutcome CellGrid::FindFirstInOrder(long budget, int solution[81]) const
 {
     CellGrid work = *this;
     return work.SearchInOrder(budget, solution);
@@ -904,30 +905,30 @@ int CellGrid::FindFirstInOrder(long budget, int solution[81]) const
 // Depth first on the first open cell, digits ascending, so the first completion met is the
 // smallest. The last digit continues on this grid, which is no longer needed. The budget counts
 // the digits that failed: a sparse board needs a branch at nearly every cell and fails at few.
-int CellGrid::SearchInOrder(long& budget, int solution[81])
+SearchOutcome CellGrid::SearchInOrder(long& budget, int solution[81])
 {
     for (int cell = 0;; ++cell) {
         while (cell < 81 && m_cand[cell] == 0)
             ++cell;
         if (cell == 81) {
             WriteSolution(solution);
-            return 1;
+            return SearchOutcome::kFound;
         }
         for (unsigned cand = m_cand[cell];; cand &= cand - 1) {
             const int digit = DigitOf(cand & (0u - cand));
             if ((cand & (cand - 1)) == 0) {
                 if (!Place(cell, digit))
-                    return 0;
+                    return SearchOutcome::kNone;
                 break;
             }
             CellGrid next = *this;
             if (next.Place(cell, digit)) {
-                const int result = next.SearchInOrder(budget, solution);
-                if (result != 0)
-                    return result;
+                const SearchOutcome outcome = next.SearchInOrder(budget, solution);
+                if (outcome != SearchOutcome::kNone)
+                    return outcome;
             }
             if (--budget < 0)
-                return -1;
+                return SearchOutcome::kGaveUp;
         }
     }
 }

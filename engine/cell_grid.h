@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/search_outcome.h"
+
 #include <cstdint>
 
 // How often each unit, and each digit's count across units, has refuted a branch during one
@@ -29,16 +31,16 @@ public:
     // Singles and matchings until nothing changes; false on a contradiction.
     bool Propagate();
 
-    // Digit in the cell (a given or a decided open cell), 0 while open or a hole.
-    int Value(int cell) const { return m_value[cell]; }
     // Candidates of an undecided open cell, bit d - 1 for digit d; 0 otherwise.
     unsigned Candidates(int cell) const { return m_cand[cell]; }
 
-    // Counts completions up to `limit`; the first one found goes to `solution` (all 81 values).
-    int CountSolutions(int limit, int solution[81]) const;
-    // The smallest completion in row-major order: 1 with it in `solution`, or 0 when there is
-    // none, found by branching on the first open cell; -1 after `budget` branches without either.
-    int FindFirstInOrder(long budget, int solution[81]) const;
+    // Counts completions up to `limit` in runs of growing size, giving up before a run of more than
+    // `branches` nodes; the first one found goes to `solution` (all 81 values). kCountGaveUp when
+    // it gave up.
+    int CountSolutions(int limit, long branches, int solution[81]) const;
+    // The smallest completion in row-major order, found by branching on the first open cell:
+    // kFound with it in `solution`, kNone, or kGaveUp after `budget` digits failed without either.
+    SearchOutcome FindFirstInOrder(long budget, int solution[81]) const;
 
 private:
     void Restrict(int cell, unsigned cand);
@@ -52,7 +54,7 @@ private:
     bool DigitsFitAcrossUnits();
     bool FitDigitsInStacksAndBands();
     void Search(int limit, int& found, int solution[81], long& nodesLeft) const;
-    int SearchInOrder(long& budget, int solution[81]);
+    SearchOutcome SearchInOrder(long& budget, int solution[81]);
     void WriteSolution(int solution[81]) const;
 
     uint8_t m_value[81];

@@ -1,3 +1,23 @@
+// The plan of the exact search: which grid answers a board, and the searches each runs, in the
+// order they run, with their limits (search_limits.h). SolveFrom (solver.cpp) calls
+// FindSmallestCompletion once its literal search ran out of placements; the batch solver calls
+// SolveWholeBoard. docs/search.md draws the same plan with the share of boards at each step.
+//
+//   FindSmallestCompletion(board, start)
+//     IsStandardBoard?  no:  SolveOnCellGrid
+//                       yes: BandGrid::Load refutes -> no completion
+//                            else SolveOnBandGrid
+//   SolveWholeBoard(board)
+//     BandGrid::LoadGivens finds a repeat -> inconsistent
+//     BandGrid::Propagate refutes -> no completion
+//     else SolveOnBandGrid
+//   SolveOnBandGrid: FindSmallestCompletionIn(BandGrid, kBandBudget); a count gave up ->
+//                    SolveOnCellGrid, from the board as it was
+//   SolveOnCellGrid: CellGrid::Load refutes -> no completion
+//                    else FindSmallestCompletionIn(CellGrid, kCellBudget), which never gives up
+//   FindSmallestCompletionIn (smallest_completion.h): FindFirstInOrder; when it gives up,
+//                    CountSolutions to two; with several, Descend
+
 #include "engine/exact_search.h"
 
 #include "engine/band_grid.h"
@@ -6,6 +26,12 @@
 #include "engine/smallest_completion.h"
 
 namespace {
+
+constexpr SearchBudget kBandBudget{kBandInOrderBranches, kBandTrialInOrderBranches,
+                                   kBandCountBranches, kBandTrialCountBranches};
+// The cell grid is the last resort: its counts run until they finish.
+constexpr SearchBudget kCellBudget{kCellInOrderFailures, kCellTrialInOrderFailures, kUnlimited,
+                                   kUnlimited};
 
 // Every empty cell open and no digit repeated in a unit: each unit must then hold every digit,
 // which the fast representation relies on.
@@ -34,40 +60,32 @@ bool IsStandardBoard(const int board[9][9], int start)
     return true;
 }
 
-// The cell grid's answer: a dive in row-major order that stops at its first dead end, then the
-// count and the descent, whose trials run in row-major order first.
-bool FindSmallestCompletionByCells(int board[9][9], int start)
+// Any board the solver may be handed; the final backstop.
+bool SolveOnCellGrid(int board[9][9], int start)
 {
     ConflictWeights weights;
     CellGrid grid;
-    const SearchBudget budget{kCellInOrderFailures, kCellTrialInOrderFailures};
     return grid.Load(board, start, weights) &&
-           FindSmallestCompletionIn(grid, board, start, budget) > 0;
+           FindSmallestCompletionIn(grid, board, start, kCellBudget) == SearchOutcome::kFound;
 }
 
-// The band grid's answer, or the cell grid's where a count of the band grid gave up.
-bool FindSmallestCompletionByBands(BandGrid& grid, int board[9][9], int start)
+// A standard board, loaded and propagated.
+bool SolveOnBandGrid(BandGrid& grid, int board[9][9], int start)
 {
-    grid.LimitCount(kBandCountBranches);
-    SearchBudget budget;
-    budget.trialCount = kBandTrialCountBranches;
-    const int result = FindSmallestCompletionIn(grid, board, start, budget);
-    return result < 0 ? FindSmallestCompletionByCells(board, start) : result > 0;
+    const SearchOutcome outcome = FindSmallestCompletionIn(grid, board, start, kBandBudget);
+    if (outcome == SearchOutcome::kGaveUp)
+        return SolveOnCellGrid(board, start);
+    return outcome == SearchOutcome::kFound;
 }
 
 } // namespace
 
 bool FindSmallestCompletion(int board[9][9], int start)
 {
-    if (start < 0)
-        start = 0;
-    if (start > 81)
-        start = 81;
-    if (IsStandardBoard(board, start)) {
-        BandGrid grid;
-        return grid.Load(board) && FindSmallestCompletionByBands(grid, board, start);
-    }
-    return FindSmallestCompletionByCells(board, start);
+    if (!IsStandardBoard(board, start))
+        return SolveOnCellGrid(board, start);
+    BandGrid grid;
+    return grid.Load(board) && SolveOnBandGrid(grid, board, start);
 }
 
 SolveResult SolveWholeBoard(int board[9][9])
@@ -75,7 +93,6 @@ SolveResult SolveWholeBoard(int board[9][9])
     BandGrid grid;
     if (!grid.LoadGivens(board))
         return SolveResult::kInconsistent;
-    return grid.Propagate() && FindSmallestCompletionByBands(grid, board, 0)
-               ? SolveResult::kSolved
-               : SolveResult::kNoSolution;
+    return grid.Propagate() && SolveOnBandGrid(grid, board, 0) ? SolveResult::kSolved
+                                                                : SolveResult::kNoSolution;
 }

@@ -1,9 +1,23 @@
 #pragma once
 
-#include "engine/search_limits.h"
+// The idea of the exact search: the smallest completion in row-major order from two questions an
+// ordinary solver answers fast, "how many completions, up to two?" and "is there any?". Both
+// grids (BandGrid, CellGrid) offer what it asks of them: Candidates, Place, Eliminate, Assume,
+// Propagate, CountSolutions and FindFirstInOrder.
 
-#include <type_traits>
-#include <utility>
+#include "engine/search_limits.h"
+#include "engine/search_outcome.h"
+
+// How far each search of FindSmallestCompletionIn may go, in the units of the grid's own
+// searches (search_limits.h): in row-major order on the whole board and on each trial of the
+// descent, and the count to two and each trial's count.
+struct SearchBudget
+{
+    long whole = kBandInOrderBranches;
+    long trial = kBandTrialInOrderBranches;
+    long count = kUnlimited;
+    long trialCount = kUnlimited;
+};
 
 // Writes a completion's values into the empty cells from `start` on.
 inline void FillEmptyCells(int board[9][9], const int solution[81], int start)
@@ -14,76 +28,27 @@ inline void FillEmptyCells(int board[9][9], const int solution[81], int start)
                 board[r][c] = solution[cell];
 }
 
-// A grid with FindFirstInOrder(budget, solution) can also search by branching on its first open
-// cell, and takes a known completion's digit without propagating it: Assume(cell, digit), then
-// Propagate() before its candidates are read.
-template <class TGrid, class = void>
-constexpr bool kSearchesInOrder = false;
+// With `solution` one of several completions: walk the open cells in row-major order and try
+// each digit smaller than the solution's there, ascending; the first that still has a completion
+// becomes the cell's digit and its completion the solution; one without is struck. Each trial is
+// first searched in row-major order, whose first completion is then the answer, as every smaller
+// digit of the cell has failed. kFound with the smallest completion in `solution`, or kGaveUp
+// when a trial's count did.
 template <class TGrid>
-constexpr bool kSearchesInOrder<
-    TGrid, std::void_t<decltype(std::declval<const TGrid&>().FindFirstInOrder(0L, nullptr))>> = true;
-
-// A grid with LimitCount(nodes) has counts that give up after that many branches.
-template <class TGrid, class = void>
-constexpr bool kLimitsCounts = false;
-template <class TGrid>
-constexpr bool kLimitsCounts<TGrid, std::void_t<decltype(std::declval<TGrid&>().LimitCount(0L))>> = true;
-
-// Branches the search in row-major order may take before the count and the descent take over:
-// on the whole board, and on a board with one more digit placed during the descent. Where the
-// grid's counts can give up, `trialCount`, when set, is how many branches a count of a trial may
-// take instead of the grid's own limit.
-struct SearchBudget
+SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int solution[81])
 {
-    long whole = kBandInOrderBranches;
-    long trial = kBandTrialInOrderBranches;
-    long trialCount = kUnlimited;
-};
-
-// The smallest completion in row-major order, found with any exact search over a grid type that
-// can load a board, place and rule out digits with propagation, and count solutions.
-// A board with one completion needs one search that also proves there is no second; only boards
-// with several completions walk the cells in row-major order, trying each smaller digit than the
-// best known completion has there and keeping it when a search finds a completion with it.
-// Where the grid can search in row-major order, that search, whose first completion is the
-// smallest, goes first, within a budget: it needs no proof that there is no second completion,
-// but a wrong early digit can cost it a whole subtree, which the count's most-constrained-first
-// search refutes far sooner.
-// Returns 1 with the completion written, 0 when there is none, -1 when a count of the grid gave
-// up; the board is unchanged but for 1.
-template <class TGrid>
-int FindSmallestCompletionIn(TGrid& root, int board[9][9], int start, SearchBudget budget = {})
-{
-    int solution[81];
-    if constexpr (kSearchesInOrder<TGrid>) {
-        const int first = root.FindFirstInOrder(budget.whole, solution);
-        if (first >= 0) {
-            if (first > 0)
-                FillEmptyCells(board, solution, start);
-            return first;
-        }
-    }
-    const int count = root.CountSolutions(2, solution);
-    if (count <= 0)
-        return count;
-    if constexpr (kLimitsCounts<TGrid>) {
-        if (budget.trialCount != kUnlimited)
-            root.LimitCount(budget.trialCount);
-    }
+    // The digits assumed since the last propagation may still rule smaller ones out.
     bool settled = true;
-    for (int cell = start; count > 1 && cell < 81; ++cell) {
+    for (int cell = start; cell < 81; ++cell) {
         // Givens and decided cells have no candidates.
         unsigned cand = root.Candidates(cell);
         if (!cand)
             continue;
         const unsigned smaller = (1u << (solution[cell] - 1)) - 1;
-        if constexpr (kSearchesInOrder<TGrid>) {
-            // The digits assumed since the last propagation may still rule the smaller ones out.
-            if (!settled && (cand & smaller)) {
-                root.Propagate();
-                settled = true;
-                cand = root.Candidates(cell);
-            }
+        if (!settled && (cand & smaller)) {
+            root.Propagate();
+            settled = true;
+            cand = root.Candidates(cell);
         }
         for (; cand & smaller; cand &= cand - 1) {
             const int digit = __builtin_ctz(cand) + 1;
@@ -93,22 +58,19 @@ int FindSmallestCompletionIn(TGrid& root, int board[9][9], int start, SearchBudg
                 root.Eliminate(cell, digit);
                 continue;
             }
-            if constexpr (kSearchesInOrder<TGrid>) {
-                // Every smaller digit here has failed, so the smallest completion with this one
-                // is the answer.
-                const int first = trial.FindFirstInOrder(budget.trial, other);
-                if (first > 0) {
-                    FillEmptyCells(board, other, start);
-                    return 1;
-                }
-                if (first == 0) {
-                    root.Eliminate(cell, digit);
-                    continue;
-                }
+            const SearchOutcome first = trial.FindFirstInOrder(budget.trial, other);
+            if (first == SearchOutcome::kFound) {
+                for (int i = 0; i < 81; ++i)
+                    solution[i] = other[i];
+                return SearchOutcome::kFound;
             }
-            const int found = trial.CountSolutions(1, other);
-            if (found < 0)
-                return -1;
+            if (first == SearchOutcome::kNone) {
+                root.Eliminate(cell, digit);
+                continue;
+            }
+            const int found = trial.CountSolutions(1, budget.trialCount, other);
+            if (found == kCountGaveUp)
+                return SearchOutcome::kGaveUp;
             if (found > 0) {
                 root = trial;
                 for (int i = 0; i < 81; ++i)
@@ -118,14 +80,35 @@ int FindSmallestCompletionIn(TGrid& root, int board[9][9], int start, SearchBudg
             root.Eliminate(cell, digit);
         }
         if (!(cand & smaller)) {
-            if constexpr (kSearchesInOrder<TGrid>) {
-                root.Assume(cell, solution[cell]);
-                settled = false;
-            } else {
-                root.Place(cell, solution[cell]);
-            }
+            root.Assume(cell, solution[cell]);
+            settled = false;
         }
     }
-    FillEmptyCells(board, solution, start);
-    return 1;
+    return SearchOutcome::kFound;
+}
+
+// The smallest completion of the loaded grid, written into the board's empty cells from `start`
+// on when kFound; the board is unchanged otherwise. Three searches, each only when the one before
+// gave up or left the question open:
+//   1. in row-major order within `budget.whole`: its first completion is the smallest, so it needs
+//      no proof that there is no second, but a wrong early digit can cost it a whole subtree;
+//   2. the count to two, most constrained first: none, or one, which is then the smallest;
+//   3. with several, the descent.
+template <class TGrid>
+SearchOutcome FindSmallestCompletionIn(TGrid& root, int board[9][9], int start,
+                                       const SearchBudget& budget = {})
+{
+    int solution[81];
+    SearchOutcome outcome = root.FindFirstInOrder(budget.whole, solution);
+    if (outcome == SearchOutcome::kGaveUp) {
+        const int count = root.CountSolutions(2, budget.count, solution);
+        if (count == kCountGaveUp)
+            return SearchOutcome::kGaveUp;
+        if (count == 0)
+            return SearchOutcome::kNone;
+        outcome = count == 1 ? SearchOutcome::kFound : Descend(root, start, budget, solution);
+    }
+    if (outcome == SearchOutcome::kFound)
+        FillEmptyCells(board, solution, start);
+    return outcome;
 }

@@ -292,14 +292,13 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
     {
         const char* name;
         SearchBudget budget;
-        long countNodes;
         bool shortCounts;
     } mixes[] = {
-        {"usual budgets", SearchBudget{}, LONG_MAX, false},
-        {"count and descent", SearchBudget{0, 0}, LONG_MAX, false},
-        {"descent in order", SearchBudget{0, SearchBudget{}.trial}, LONG_MAX, false},
-        {"counts that give up", SearchBudget{0, 0}, 12, true},
-        {"trial counts that give up", SearchBudget{0, 0, 12}, LONG_MAX, true},
+        {"usual budgets", SearchBudget{}, false},
+        {"count and descent", SearchBudget{0, 0}, false},
+        {"descent in order", SearchBudget{0, SearchBudget{}.trial}, false},
+        {"counts that give up", SearchBudget{0, 0, 12, 12}, true},
+        {"trial counts that give up", SearchBudget{0, 0, LONG_MAX, 12}, true},
     };
     int gaveUp[std::size(mixes)] = {};
     RandomBoards random(7);
@@ -311,23 +310,22 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
         ConflictWeights weights;
         CellGrid cells;
         const bool referenceSolved =
-            cells.Load(reference, 0, weights) && FindSmallestCompletionIn(cells, reference, 0) > 0;
+            cells.Load(reference, 0, weights) &&
+            FindSmallestCompletionIn(cells, reference, 0) == SearchOutcome::kFound;
         for (size_t m = 0; m < std::size(mixes); ++m) {
             const auto& mix = mixes[m];
             int fast[9][9];
             LoadBoard(fast, board);
             BandGrid bands;
-            int fastResult = 0;
-            if (bands.Load(fast)) {
-                bands.LimitCount(mix.countNodes);
+            SearchOutcome fastResult = SearchOutcome::kNone;
+            if (bands.Load(fast))
                 fastResult = FindSmallestCompletionIn(bands, fast, 0, mix.budget);
-            }
-            if (fastResult < 0) {
+            if (fastResult == SearchOutcome::kGaveUp) {
                 ++gaveUp[m];
                 EXPECT_EQ(BoardText(fast), board) << mix.name;
                 continue;
             }
-            EXPECT_EQ(fastResult > 0, referenceSolved) << board << " " << mix.name;
+            EXPECT_EQ(fastResult == SearchOutcome::kFound, referenceSolved) << board << " " << mix.name;
             EXPECT_EQ(BoardText(fast), BoardText(reference)) << board << " " << mix.name;
         }
     }
