@@ -1,3 +1,6 @@
+// The batch solver's one call of the engine: the whole board's outcome in one pass
+// (SolveWholeBoard), which is the Solve command's outcome from the first cell, as answer text.
+
 #include "cli/answer.h"
 
 #include "engine/exact_search.h"

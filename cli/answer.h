@@ -1,5 +1,8 @@
 #pragma once
 
+// One board's answer line: the engine's outcome for the 81 cell values as the text the batch
+// solver prints.
+
 #include <cstddef>
 
 // The longest answer text, newline included: 81 digits and '\n'.

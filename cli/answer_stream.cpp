@@ -1,3 +1,6 @@
+// Reads one input in large pieces and feeds its lines to BoardLine, queueing a board, an
+// "invalid" answer with its message, or nothing for a skipped line.
+
 #include "cli/answer_stream.h"
 
 #include "cli/batch_queue.h"

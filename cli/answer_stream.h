@@ -1,5 +1,8 @@
 #pragma once
 
+// The reader of one input: its lines, fed in pieces, turned into boards and messages on the
+// queue, one answer per board in input order.
+
 class BatchQueue;
 class InputFile;
 

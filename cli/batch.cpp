@@ -1,3 +1,6 @@
+// A batch filled, solved and written: the size of a batch, the answers in input order, and the
+// messages for invalid lines and unreadable files at the places the answers put them.
+
 #include "cli/batch.h"
 
 #include "cli/output.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The unit of work of the batch solver: a stretch of boards with the messages that go between
+// their answers, and the two steps that make it output, solving and writing.
+
 #include "cli/answer.h"
 #include "cli/board_line.h"
 

@@ -1,3 +1,6 @@
+// The solving and writing of batches in input order, on the reader's thread with one job and on
+// worker threads and one writer thread with more, within a fixed window of batches in flight.
+
 #include "cli/batch_queue.h"
 
 #include "cli/output.h"

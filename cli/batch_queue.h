@@ -1,5 +1,7 @@
 #pragma once
 
+// The pipeline from reader to output: who solves the batches, who writes them, and in what order.
+
 #include "cli/batch.h"
 #include "cli/system_io.h"
 

@@ -1,3 +1,6 @@
+// The board format, checked character by character as a line's pieces arrive: blanks around the
+// board, a comment line, the 81 cells, and the first character that breaks the format.
+
 #include "cli/board_line.h"
 
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
 
+// The board format of one input line: which characters are cells, blanks or a comment, and
+// why a line that is not a board is rejected.
+
 #include <cstddef>
 
 // One input line, fed in pieces as it arrives (so a line of any length needs no more memory),

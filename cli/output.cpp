@@ -1,3 +1,5 @@
+// Standard output through a buffer of our own: whole-buffer writes, and none after a failure.
+
 #include "cli/output.h"
 
 #include "cli/system_io.h"

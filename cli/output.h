@@ -1,5 +1,7 @@
 #pragma once
 
+// The batch solver's standard output, buffered so that a failed write stops all writing.
+
 #include <cstddef>
 
 // Standard output through a buffer of our own: writes of the full buffer only, so that where

@@ -1,3 +1,5 @@
+// Messages on standard error, one line each, prefixed with the program's name.
+
 #include "cli/report.h"
 
 #include <cstdarg>

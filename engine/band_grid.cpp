@@ -1,3 +1,6 @@
+// The band grid's propagation and searches. Per digit and band the places are 27 bits; the
+// tables below turn a band's minirows into the cells a row-to-box permutation still allows.
+
 #include "engine/band_grid.h"
 
 #include <initializer_list>

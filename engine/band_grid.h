@@ -1,5 +1,7 @@
 #pragma once
 
+// The fast grid of the exact search, for standard boards (see exact_search.cpp for when).
+
 #include "engine/search_outcome.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The process-wide board and the consistency check the Solve command makes before searching.
+
 #include "engine/board.h"
 
 int g_nBoard[9][9];

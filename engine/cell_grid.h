@@ -1,5 +1,8 @@
 #pragma once
 
+// The grid of the exact search for any board, and the backstop of the fast one (see
+// exact_search.cpp for when).
+
 #include "engine/search_outcome.h"
 
 #include <cstdint>

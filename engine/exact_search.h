@@ -1,5 +1,7 @@
 #pragma once
 
+// The engine's exact search, for the Solve command's bounded search and for the batch solver.
+
 // Exact search on a board of 81 values (0 empty, 1..9 digits), row by row.
 // Fills the empty cells with index >= start with the completion that is smallest in row-major
 // reading order, where every written digit conflicts with no digit on the board, and returns

@@ -1,3 +1,6 @@
+// SolveFrom, the Solve command's search: the literal row-major backtracking search within a
+// budget of placements, and the exact search (exact_search.cpp) where the budget runs out.
+
 #include "engine/board.h"
 #include "engine/exact_search.h"
 #include "engine/search_control.h"

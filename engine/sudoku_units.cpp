@@ -1,3 +1,5 @@
+// The table of units and peers, built at compile time.
+
 #include "engine/sudoku_units.h"
 
 namespace {
