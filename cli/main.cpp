@@ -1,6 +1,3 @@
-// nuvrel-solve: the options (-j, --help, --version, --), the inputs in order, and the exit status
-// from what the inputs and the output did.
-
 #include "cli/answer_stream.h"
 #include "cli/batch_queue.h"
 #include "cli/output.h"
@@ -77,7 +74,7 @@ int PrintText(const char* text, const char* what)
 
 int main(int argc, char** argv)
 {
-    UseBinaryStandardStreams();
+    PrepareStandardStreams();
     unsigned jobs = CoreCount();
     // Options and file names may mix; file names are marked here and read in their order.
     bool optionsEnded = false;

@@ -7,8 +7,11 @@
 // and the number of cores. system_io_posix.cpp and system_io_windows.cpp implement it.
 // Errors are errno values on every system, so that strerror() names them the same way.
 
-// Standard input, output and error carry bytes as they are: no "\r\n" for "\n" on Windows.
-void UseBinaryStandardStreams();
+// Readies the standard streams, first thing in main: they carry bytes as they are (no "\r\n"
+// for "\n" on Windows), and a stream closed at start keeps its number taken by a descriptor that
+// fails every read or write as the closed one would (EBADF), so that no file or pipe the
+// program opens becomes "standard input" or takes the answers.
+void PrepareStandardStreams();
 
 // The cores this process may run on; at least 1.
 unsigned UsableCoreCount();

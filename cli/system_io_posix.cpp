@@ -1,6 +1,3 @@
-// The operating system's side of the batch solver on POSIX systems: descriptors, poll() for
-// input that would wait, and a pipe that wakes the wait.
-
 #include "cli/system_io.h"
 
 #include <cerrno>
@@ -19,8 +16,14 @@ struct InputWakeup::Channel {
     int ends[2] { -1, -1 };
 };
 
-void UseBinaryStandardStreams()
+// /dev/null opened the other way round: write-only on 0, read-only on 1 and 2, each lands on the
+// lowest free number, which is the closed stream's own.
+void PrepareStandardStreams()
 {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            [[maybe_unused]] const int reserved = open("/dev/null", (fd == STDIN_FILENO ? O_WRONLY : O_RDONLY));
+    }
 }
 
 unsigned UsableCoreCount()
@@ -87,9 +90,20 @@ long long InputFile::Read(char* buffer, size_t size, int& error)
 InputWakeup::InputWakeup()
     : m_channel(new Channel)
 {
-    // Without the pipe (no descriptor left) the ends stay -1, which poll ignores: a failed
-    // write is then noticed once the input has more.
-    [[maybe_unused]] const int made = pipe2(m_channel->ends, O_CLOEXEC);
+    // Without the pipe the ends stay -1, which poll ignores: a failed write is then noticed
+    // once the input has more. The pipe goes again when it took the last descriptors, which
+    // the inputs need more.
+    if (pipe2(m_channel->ends, O_CLOEXEC) != 0)
+        return;
+    const int spare = fcntl(m_channel->ends[1], F_DUPFD_CLOEXEC, 0);
+    if (spare >= 0) {
+        close(spare);
+        return;
+    }
+    for (int& fd : m_channel->ends) {
+        close(fd);
+        fd = -1;
+    }
 }
 
 InputWakeup::~InputWakeup()

@@ -1,7 +1,3 @@
-// The operating system's side of the batch solver on Windows: handles instead of the runtime's
-// descriptors, a reader thread for pipes and consoles that cannot be waited on with an event,
-// and Windows errors named by the errno values the POSIX build reports.
-
 #include "cli/system_io.h"
 
 #include <algorithm>
@@ -171,7 +167,9 @@ struct InputWakeup::Channel {
     HANDLE event;
 };
 
-void UseBinaryStandardStreams()
+// The inputs, the output and the wake-up are system handles here, never the runtime's numbered
+// descriptors, so a missing stream has no number to lose; only the modes change.
+void PrepareStandardStreams()
 {
     const struct {
         FILE* stream;

@@ -1,0 +1,91 @@
+// The program started by a shell with standard streams closed, or with only a few descriptors to
+// spare: its own pipe and files must never take a standard stream's number (where it would read
+// its own pipe as input, or write the answers into it), and a closed stream is an error.
+// POSIX only: on Windows a missing stream has no number to take.
+
+#include "known_board.h"
+#include "solver_process.h"
+
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct ShellRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs `command` through the shell, with "$S" the program and "$B" a file holding one board;
+// a run that hangs ends after 20 s with status 124.
+ShellRun RunInShell(const std::string& command)
+{
+    const std::string board = WriteTempFile("board", std::string(kPuzzle) + "\n");
+    const std::string out = WriteTempFile("shell_out", "");
+    const std::string err = WriteTempFile("shell_err", "");
+    const std::string script = "S='" NUVREL_SOLVE_PATH "' B='" + board + "' timeout 20 sh -c '" + command +
+                               "' >'" + out + "' 2>'" + err + "' </dev/null";
+    const int raw = std::system(script.c_str());
+    ShellRun run { WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err) };
+    for (const std::string& path : { board, out, err })
+        std::remove(path.c_str());
+    return run;
+}
+
+TEST(ClosedStreams, AreErrorsWithEveryJobCountAndNeverHang)
+{
+    const std::string cantRead = "nuvrel-solve: (standard input): cannot read: Bad file descriptor\n";
+    const std::string cantWrite = "nuvrel-solve: cannot write the answers: Bad file descriptor\n";
+    struct Case {
+        const char* what;
+        const char* redirections;
+        const std::string& err;
+    } const cases[] = {
+        { "standard input closed", "<&-", cantRead },
+        { "standard input and output closed, a file to read", "\"$B\" <&- >&-", cantWrite },
+        { "standard output closed", "\"$B\" >&-", cantWrite },
+    };
+    for (const Case& c : cases) {
+        for (const char* jobs : { "1", "2", "4" }) {
+            // The inner shell's redirections apply to the program alone; its messages still
+            // reach the outer file through a copy of standard error.
+            const ShellRun run = RunInShell(std::string("exec 3>&2; \"$S\" -j ") + jobs + " " + c.redirections +
+                                            " 2>&3");
+            EXPECT_EQ(run.status, 2) << c.what << ", -j " << jobs;
+            EXPECT_EQ(run.out, "") << c.what << ", -j " << jobs;
+            EXPECT_EQ(run.err, c.err) << c.what << ", -j " << jobs;
+        }
+    }
+}
+
+TEST(FewDescriptors, LeaveTheInputsTheirsBeforeTheWakeUpPipe)
+{
+    if (std::system("command -v prlimit >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "prlimit (util-linux) is not installed";
+    // Three standard streams and two more: room for the pipe or for a file, not both.
+    const ShellRun run = RunInShell("prlimit --nofile=5 \"$S\" -j 2 \"$B\"");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string(kSolution) + "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+} // namespace
+
+#endif
