@@ -1,3 +1,6 @@
+// nuvrel-solve: the options (-j, --help, --version, --), the inputs in order, and the exit status
+// from what the inputs and the output did.
+
 #include "cli/answer_stream.h"
 #include "cli/batch_queue.h"
 #include "cli/output.h"

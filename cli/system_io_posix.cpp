@@ -1,3 +1,6 @@
+// The operating system's side of the batch solver on POSIX systems: descriptors, poll() for
+// input that would wait, and a pipe that wakes the wait.
+
 #include "cli/system_io.h"
 
 #include <cerrno>

@@ -1,3 +1,7 @@
+// The operating system's side of the batch solver on Windows: handles instead of the runtime's
+// descriptors, a reader thread for pipes and consoles that cannot be waited on with an event,
+// and Windows errors named by the errno values the POSIX build reports.
+
 #include "cli/system_io.h"
 
 #include <algorithm>
