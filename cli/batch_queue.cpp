@@ -5,6 +5,8 @@
 
 #include "cli/output.h"
 
+#include <system_error>
+
 namespace {
 
 // Enough batches in flight that every worker has one while the writer waits for the oldest.
@@ -30,6 +32,8 @@ bool BatchQueue::Submit(bool flush)
         return !Failed();
     batch.flush = flush;
     m_unflushed = !flush;
+    if (m_jobs > 1)
+        StartThreads();
     if (m_jobs == 1) {
         if (!m_failed) {
             SolveBatch(batch);
@@ -39,12 +43,6 @@ bool BatchQueue::Submit(bool flush)
         return !m_failed;
     }
 
-    // The writer first, then a worker for each new batch until all jobs have one: a small
-    // input starts no more threads than it can use.
-    if (m_threads.empty())
-        m_threads.emplace_back(&BatchQueue::WriteInTurn, this);
-    if (m_threads.size() <= m_jobs)
-        m_threads.emplace_back(&BatchQueue::SolveInTurn, this);
     std::unique_lock<std::mutex> lock(m_mutex);
     m_slots[m_submitted % m_slots.size()].state = SlotState::kQueued;
     ++m_submitted;
@@ -53,6 +51,37 @@ bool BatchQueue::Submit(bool flush)
     Slot& next = m_slots[m_submitted % m_slots.size()];
     m_slotFree.wait(lock, [&] { return next.state == SlotState::kFilling; });
     return !m_failed;
+}
+
+// The writer first, then a worker for each new batch until all jobs have one: a small input
+// starts no more threads than it can use. A thread the system refuses (no room for its stack,
+// say) is done without: the workers there are share the work, and with none the writer is ended
+// and the reader's thread does it all, as with one job. Nothing is queued before the first
+// worker runs, so no batch is lost either way.
+void BatchQueue::StartThreads()
+{
+    try {
+        if (m_threads.empty())
+            m_threads.emplace_back(&BatchQueue::WriteInTurn, this);
+        if (m_threads.size() <= m_jobs)
+            m_threads.emplace_back(&BatchQueue::SolveInTurn, this);
+    } catch (const std::system_error&) {
+        if (m_threads.size() > 1) {
+            m_jobs = unsigned(m_threads.size() - 1);
+            return;
+        }
+        if (!m_threads.empty()) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_finishing = true;
+            }
+            m_answersWaiting.notify_all();
+            m_threads.front().join();
+            m_threads.clear();
+            m_finishing = false;
+        }
+        m_jobs = 1;
+    }
 }
 
 bool BatchQueue::WaitForInput(InputFile& input)

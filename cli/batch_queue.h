@@ -49,12 +49,14 @@ private:
         SlotState state { SlotState::kFilling };
     };
 
+    void StartThreads();
     void SolveInTurn();
     void WriteInTurn();
     bool Failed();
 
     Output& m_output;
-    const unsigned m_jobs;
+    // Lowered when the system refuses a thread; 1 means the reader's thread does everything.
+    unsigned m_jobs;
     std::vector<Slot> m_slots;
     // Batches are numbered in input order; each count only grows.
     size_t m_submitted { 0 };

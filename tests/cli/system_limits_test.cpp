@@ -1,7 +1,8 @@
-// The program started by a shell with standard streams closed, or with only a few descriptors to
-// spare: its own pipe and files must never take a standard stream's number (where it would read
-// its own pipe as input, or write the answers into it), and a closed stream is an error.
-// POSIX only: on Windows a missing stream has no number to take.
+// The program under the limits a shell can set: standard streams closed (its own pipe and files
+// must never take a stream's number, where it would read its own pipe as input or write the
+// answers into it; a closed stream is an error), few descriptors to spare, and little address
+// space for threads (fewer threads do the work). POSIX only: on Windows a missing stream has no
+// number to take, and the shell's limits are not there.
 
 #include "known_board.h"
 #include "solver_process.h"
@@ -33,11 +34,19 @@ struct ShellRun {
     std::string err;
 };
 
-// Runs `command` through the shell, with "$S" the program and "$B" a file holding one board;
-// a run that hangs ends after 20 s with status 124.
-ShellRun RunInShell(const std::string& command)
+std::string Repeated(const std::string& line, int count)
 {
-    const std::string board = WriteTempFile("board", std::string(kPuzzle) + "\n");
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += line + "\n";
+    return text;
+}
+
+// Runs `command` through the shell, with "$S" the program and "$B" a file holding `boards`
+// (one board by default); a run that hangs ends after 20 s with status 124.
+ShellRun RunInShell(const std::string& command, const std::string& boards = Repeated(kPuzzle, 1))
+{
+    const std::string board = WriteTempFile("board", boards);
     const std::string out = WriteTempFile("shell_out", "");
     const std::string err = WriteTempFile("shell_err", "");
     const std::string script = "S='" NUVREL_SOLVE_PATH "' B='" + board + "' timeout 20 sh -c '" + command +
@@ -83,6 +92,19 @@ TEST(FewDescriptors, LeaveTheInputsTheirsBeforeTheWakeUpPipe)
     const ShellRun run = RunInShell("prlimit --nofile=5 \"$S\" -j 2 \"$B\"");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, std::string(kSolution) + "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(LittleAddressSpace, FewerThreadsDoTheWork)
+{
+    // 64 MiB: room for the program and a few threads' stacks, not for nine.
+    const char* limit = "ulimit -v 65536; ";
+    if (RunInShell(std::string(limit) + "\"$S\" -j 1 \"$B\"").status != 0)
+        GTEST_SKIP() << "the program does not start in 64 MiB of address space here (as with the sanitizers)";
+    // Batches enough for a writer and eight workers.
+    const ShellRun run = RunInShell(std::string(limit) + "\"$S\" -j 8 \"$B\"", Repeated(kPuzzle, 4000));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, Repeated(kSolution, 4000));
     EXPECT_EQ(run.err, "");
 }
 
