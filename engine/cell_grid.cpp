@@ -1,67 +1,12 @@
 #include "engine/cell_grid.h"
 
+#include "engine/digit_bits.h"
 #include "engine/search_limits.h"
+#include "engine/stack_band_patterns.h"
 #include "engine/sudoku_units.h"
+#include "engine/unit_matching.h"
 
 namespace {
-
-constexpr unsigned kAllDigits = 0x1FF;
-
-// Values other than 1-9 fill a cell but rule nothing out: the placement test compares for equality.
-unsigned DigitBit(int v)
-{
-    return v >= 1 && v <= 9 ? 1u << (v - 1) : 0;
-}
-
-int DigitOf(unsigned bit)
-{
-    return __builtin_ctz(bit) + 1;
-}
-
-// Bits of every 9-bit mask, built at compile time: the baseline x86-64 target has no popcount
-// instruction, and the library call it would make instead is slower.
-constexpr struct BitCounts
-{
-    uint8_t of[512];
-    constexpr BitCounts() : of()
-    {
-        for (int m = 1; m < 512; ++m)
-            of[m] = static_cast<uint8_t>(of[m >> 1] + (m & 1));
-    }
-} kBitCounts;
-
-// Every mask counted here has nine bits: digits, cells, rows, columns or boxes of one kind.
-int CountBits(unsigned mask)
-{
-    return kBitCounts.of[mask];
-}
-
-// Bipartite matching on bit masks, nine vertices a side: edges[i] holds the right vertices of
-// left vertex i, leftOf[j] the left vertex matched to right vertex j, or -1. Finds a path that
-// gives `left` a partner, moving earlier partners along; `seen` keeps the right vertices tried.
-bool Augment(const unsigned edges[9], int left, unsigned& seen, int leftOf[9])
-{
-    for (unsigned right = edges[left] & ~seen; right; right &= right - 1) {
-        const int r = __builtin_ctz(right);
-        if (seen & (1u << r))
-            continue;
-        seen |= 1u << r;
-        if (leftOf[r] < 0 || Augment(edges, leftOf[r], seen, leftOf)) {
-            leftOf[r] = left;
-            return true;
-        }
-    }
-    return false;
-}
-
-// Right vertex `right`'s left vertices.
-unsigned Transposed(const unsigned edges[9], int right)
-{
-    unsigned column = 0;
-    for (int left = 0; left < 9; ++left)
-        column |= ((edges[left] >> right) & 1u) << left;
-    return column;
-}
 
 // The unit that two peers share, the first of row, column and box.
 int SharedUnit(int cell, int peer)
@@ -119,211 +64,6 @@ bool PatternExists(const unsigned rows[9], uint32_t need, uint32_t open, int& bu
             return true;
     }
     return false;
-}
-
-// One digit in one stack, seen by minicolumn (the three cells of a column in one box): bit
-// 3 * box + line, with boxes and lines (the stack's columns) counted 0-2. The same holds for a
-// band by minirow, with its rows as lines. The digit takes at most one place per line and per
-// box there, so the minicolumns it takes form one of 34 partial permutations; these tables
-// name sets of them as 34-bit masks.
-constexpr int kPatternCount = 34;
-
-constexpr struct LinePatterns
-{
-    uint16_t mask[kPatternCount];
-    uint64_t within[512];       // patterns inside a set of minicolumns
-    uint64_t covering[2][8];    // patterns that take every line, or box, of a 3-bit set
-    uint64_t atLeast[512][3];   // patterns with more than k minicolumns in a set, k = 0, 1, 2
-    uint64_t through[9];        // patterns that take a minicolumn
-    constexpr LinePatterns() : mask(), within(), covering(), atLeast(), through()
-    {
-        int n = 0;
-        for (unsigned m = 0; m < 512; ++m) {
-            unsigned lines = 0, boxes = 0;
-            bool ok = true;
-            for (unsigned b = 0; b < 9; ++b) {
-                if (!(m >> b & 1u))
-                    continue;
-                ok = ok && !(lines >> (b % 3) & 1u) && !(boxes >> (b / 3) & 1u);
-                lines |= 1u << (b % 3);
-                boxes |= 1u << (b / 3);
-            }
-            if (!ok)
-                continue;
-            const uint64_t bit = uint64_t{1} << n;
-            mask[n++] = static_cast<uint16_t>(m);
-            for (unsigned set = 0; set < 8; ++set) {
-                if ((lines & set) == set)
-                    covering[0][set] |= bit;
-                if ((boxes & set) == set)
-                    covering[1][set] |= bit;
-            }
-            for (unsigned b = 0; b < 9; ++b)
-                if (m >> b & 1u)
-                    through[b] |= bit;
-        }
-        for (unsigned set = 0; set < 512; ++set) {
-            for (int i = 0; i < kPatternCount; ++i) {
-                const uint64_t bit = uint64_t{1} << i;
-                if ((mask[i] & ~set) == 0)
-                    within[set] |= bit;
-                int inside = 0;
-                for (unsigned b = 0; b < 9; ++b)
-                    inside += (mask[i] & set) >> b & 1u;
-                for (int k = 0; k < inside; ++k)
-                    atLeast[set][k] |= bit;
-            }
-        }
-    }
-} kLinePatterns;
-
-// The sets of minicolumns whose open cells are counted: every choice of lines times every
-// choice of boxes.
-constexpr struct Rectangles
-{
-    uint16_t mask[49];
-    constexpr Rectangles() : mask()
-    {
-        int n = 0;
-        for (unsigned lines = 1; lines < 8; ++lines)
-            for (unsigned boxes = 1; boxes < 8; ++boxes) {
-                unsigned m = 0;
-                for (unsigned b = 0; b < 9; ++b)
-                    if ((lines >> (b % 3) & 1u) && (boxes >> (b / 3) & 1u))
-                        m |= 1u << b;
-                mask[n++] = static_cast<uint16_t>(m);
-            }
-    }
-} kRectangles;
-
-// The 49 rectangles side by side, bit n of a word for rectangle n: the ones that hold each
-// minicolumn, and the ones in which each pattern has more than k minicolumns.
-constexpr struct RectangleLanes
-{
-    static constexpr uint64_t kAll = (uint64_t{1} << 49) - 1;
-    uint64_t ofMinicolumn[9];
-    uint64_t ofPattern[kPatternCount][3];
-    constexpr RectangleLanes() : ofMinicolumn(), ofPattern()
-    {
-        for (int n = 0; n < 49; ++n) {
-            const uint64_t lane = uint64_t{1} << n;
-            const unsigned rect = kRectangles.mask[n];
-            for (int m = 0; m < 9; ++m)
-                if (rect >> m & 1u)
-                    ofMinicolumn[m] |= lane;
-            for (int p = 0; p < kPatternCount; ++p)
-                for (int k = 0; k < 3; ++k)
-                    if (kLinePatterns.atLeast[rect][k] >> p & 1u)
-                        ofPattern[p][k] |= lane;
-        }
-    }
-} kRectangleLanes;
-
-// Counts of 0-27, one per rectangle, kept as five words of bits.
-struct LaneCounts
-{
-    uint64_t bit[5] = {};
-
-    // Adds 0-3 per rectangle: `low` and `high` hold the two bits.
-    void Add(uint64_t low, uint64_t high)
-    {
-        uint64_t carry = bit[0] & low;
-        bit[0] ^= low;
-        const uint64_t next = (bit[1] & high) | ((bit[1] ^ high) & carry);
-        bit[1] ^= high ^ carry;
-        carry = next;
-        for (int i = 2; i < 5 && carry; ++i) {
-            const uint64_t c = bit[i] & carry;
-            bit[i] ^= carry;
-            carry = c;
-        }
-    }
-    // Rectangles where this count is below `other`'s, and where the two are equal.
-    void Compare(const LaneCounts& other, uint64_t& below, uint64_t& equal) const
-    {
-        below = 0;
-        equal = RectangleLanes::kAll;
-        for (int i = 4; i >= 0; --i) {
-            below |= equal & ~bit[i] & other.bit[i];
-            equal &= ~(bit[i] ^ other.bit[i]);
-        }
-    }
-};
-
-// The digits of a stack or band must fill exactly the open cells of each rectangle of its
-// lines and boxes, each digit between the fewest and the most minicolumns of it that its
-// patterns take. All 49 rectangles are counted at once; where the open cells equal the sum of
-// the most (or of the fewest), every digit keeps only the patterns that reach it, and the
-// counts are taken again until nothing changes. False on a contradiction, with the digit left
-// without patterns or the rectangle that cannot be filled.
-bool FitRectangles(const int open[9], uint64_t valid[9], int& digit, int& rect)
-{
-    const RectangleLanes& lanes = kRectangleLanes;
-    LaneCounts cells;
-    for (int m = 0; m < 9; ++m)
-        cells.Add(open[m] & 1 ? lanes.ofMinicolumn[m] : 0, open[m] & 2 ? lanes.ofMinicolumn[m] : 0);
-    // Per digit, the rectangles where its most (some pattern) or its fewest (every pattern)
-    // exceeds k.
-    uint64_t most[9][3], fewest[9][3];
-    for (unsigned changed = kAllDigits; changed;) {
-        for (; changed; changed &= changed - 1) {
-            const int d = __builtin_ctz(changed);
-            uint64_t some[3] = {}, every[3] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
-            for (uint64_t left = valid[d]; left; left &= left - 1) {
-                const uint64_t(&of)[3] = lanes.ofPattern[__builtin_ctzll(left)];
-                for (int k = 0; k < 3; ++k) {
-                    some[k] |= of[k];
-                    every[k] &= of[k];
-                }
-            }
-            for (int k = 0; k < 3; ++k) {
-                most[d][k] = some[k];
-                fewest[d][k] = every[k];
-            }
-        }
-        // The three words of a digit nest, so the count's low bit is their sum's parity.
-        LaneCounts lo, hi;
-        for (int d = 0; d < 9; ++d) {
-            hi.Add(most[d][0] ^ most[d][1] ^ most[d][2], most[d][1]);
-            lo.Add(fewest[d][0] ^ fewest[d][1] ^ fewest[d][2], fewest[d][1]);
-        }
-        uint64_t under, atLo, over, atHi;
-        cells.Compare(lo, under, atLo);
-        hi.Compare(cells, over, atHi);
-        if (const uint64_t failed = (under | over) & RectangleLanes::kAll) {
-            rect = __builtin_ctzll(failed);
-            return false;
-        }
-        for (uint64_t left = atHi & ~atLo; left; left &= left - 1) {
-            const int n = __builtin_ctzll(left);
-            const uint64_t(&atLeast)[3] = kLinePatterns.atLeast[kRectangles.mask[n]];
-            for (int d = 0; d < 9; ++d) {
-                const int k = static_cast<int>((most[d][0] >> n & 1u) + (most[d][1] >> n & 1u) + (most[d][2] >> n & 1u));
-                if (k > 0 && (valid[d] & ~atLeast[k - 1])) {
-                    valid[d] &= atLeast[k - 1];
-                    changed |= 1u << d;
-                }
-            }
-        }
-        for (uint64_t left = atLo & ~atHi; left; left &= left - 1) {
-            const int n = __builtin_ctzll(left);
-            const uint64_t(&atLeast)[3] = kLinePatterns.atLeast[kRectangles.mask[n]];
-            for (int d = 0; d < 9; ++d) {
-                const int k = static_cast<int>((fewest[d][0] >> n & 1u) + (fewest[d][1] >> n & 1u) + (fewest[d][2] >> n & 1u));
-                if (k < 3 && (valid[d] & atLeast[k])) {
-                    valid[d] &= ~atLeast[k];
-                    changed |= 1u << d;
-                }
-            }
-        }
-        for (unsigned left = changed; left; left &= left - 1) {
-            if (valid[__builtin_ctz(left)] == 0) {
-                digit = __builtin_ctz(left);
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -507,7 +247,7 @@ bool CellGrid::Propagate()
         } else if (m_dirtyUnits != 0) {
             const int u = __builtin_ctz(m_dirtyUnits);
             m_dirtyUnits &= m_dirtyUnits - 1;
-            if (!KeepMatchableDigits(u)) {
+            if (!NarrowToMatchings(u)) {
                 ++m_weights->unit[u];
                 return false;
             }
@@ -524,12 +264,9 @@ bool CellGrid::Propagate()
     }
 }
 
-// Keeps only the candidates that some assignment of distinct digits to the unit's undecided cells
-// uses (a maximum matching of cells to digits, then the alternating paths and cycles around it).
-// On a full unit this finds the hidden singles and more. Where a unit is slack, a few of its cells
-// can run short of digits while the whole unit still has plenty; only a matching sees that before
-// the search wanders through a dead subtree.
-bool CellGrid::KeepMatchableDigits(int unit)
+// The unit's undecided cells keep only the digits some matching of cells to digits gives them
+// (unit_matching.h), with the digits a slack unit was found to need among those matched.
+bool CellGrid::NarrowToMatchings(int unit)
 {
     const SudokuUnits& units = Units();
     unsigned edges[9];
@@ -541,96 +278,17 @@ bool CellGrid::KeepMatchableDigits(int unit)
             fewest = CountBits(edges[k]) < fewest ? CountBits(edges[k]) : fewest;
         }
     }
-    // Digits this slack unit must take all the same, because the count says so.
     const unsigned needed = m_needed[unit] & ~m_held[unit];
     // With at least as many candidates in each cell as there are cells, every choice of a cell's
     // digit leaves enough for the others: nothing to remove.
     if (fewest >= open && needed == 0)
         return true;
-    int cellOfDigit[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
-    int digitOfCell[9] = {};
-    unsigned waiting = 0;
-    if (needed != 0) {
-        // The needed digits get cells first; augmenting paths from the cells keep them matched.
-        unsigned places[9];
-        for (int d = 0; d < 9; ++d)
-            places[d] = Transposed(edges, d);
-        int digitOf[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
-        for (unsigned left = needed; left; left &= left - 1) {
-            unsigned tried = 0;
-            if (!Augment(places, __builtin_ctz(left), tried, digitOf))
-                return false;
-        }
-        for (int k = 0; k < 9; ++k) {
-            if (digitOf[k] >= 0)
-                cellOfDigit[digitOf[k]] = k;
-            else if (edges[k])
-                waiting |= 1u << k;
-        }
-    } else {
-        // Each cell first takes its lowest digit still free; paths move earlier partners only
-        // when that fails.
-        unsigned taken = 0;
-        for (int k = 0; k < 9; ++k) {
-            const unsigned left = edges[k] & ~taken;
-            if (left) {
-                taken |= left & (0u - left);
-                cellOfDigit[__builtin_ctz(left)] = k;
-            } else if (edges[k]) {
-                waiting |= 1u << k;
-            }
-        }
-    }
-    for (; waiting; waiting &= waiting - 1) {
-        unsigned tried = 0;
-        if (!Augment(edges, __builtin_ctz(waiting), tried, cellOfDigit))
-            return false;
-    }
-    unsigned matched = 0;
-    for (int d = 0; d < 9; ++d) {
-        if (cellOfDigit[d] >= 0) {
-            digitOfCell[cellOfDigit[d]] = d;
-            matched |= 1u << d;
-        }
-    }
-    // From digit d an alternating path goes to any cell that could take d instead of its own
-    // digit, and on to that cell's digit.
-    unsigned next[9] = {};
+    if (!KeepMatchableDigits(edges, needed))
+        return false;
     for (int k = 0; k < 9; ++k) {
-        if (edges[k] == 0)
-            continue;
-        for (unsigned from = edges[k] & ~(1u << digitOfCell[k]); from; from &= from - 1)
-            next[__builtin_ctz(from)] |= 1u << digitOfCell[k];
-    }
-    // The digits left out can change places with any the unit may leave out instead: as if
-    // extra cells held them that take any digit not needed.
-    unsigned used = 0;
-    for (int k = 0; k < 9; ++k)
-        used |= edges[k];
-    if (used & ~matched)
-        for (unsigned may = used & ~needed; may; may &= may - 1)
-            next[__builtin_ctz(may)] |= used & ~matched;
-    // The digits reachable from `from` along those steps, `from` included.
-    auto reachable = [&next](unsigned from) {
-        for (unsigned frontier = from; frontier;) {
-            unsigned step = 0;
-            for (; frontier; frontier &= frontier - 1)
-                step |= next[__builtin_ctz(frontier)];
-            frontier = step & ~from;
-            from |= step;
-        }
-        return from;
-    };
-    for (int k = 0; k < 9; ++k) {
-        if (edges[k] == 0)
-            continue;
-        // Another digit than the cell's own must lie on a cycle through it.
-        const int own = digitOfCell[k];
-        const unsigned cand = edges[k] & ((1u << own) | reachable(next[own]));
-        if (cand == edges[k])
-            continue;
         const int cell = units.cells[unit][k];
-        Narrow(cell, cand);
+        if (edges[k] != m_cand[cell])
+            Narrow(cell, edges[k]);
     }
     return true;
 }

@@ -52,7 +52,7 @@ private:
     unsigned MustTake(int unit) const;
     void Need(int unit, unsigned bit);
     void Decide(int cell, unsigned bit);
-    bool KeepMatchableDigits(int unit);
+    bool NarrowToMatchings(int unit);
     bool ShareOutDigitCounts();
     bool DigitsFitAcrossUnits();
     bool FitDigitsInStacksAndBands();
