@@ -1,3 +1,9 @@
+// The cell grid: loading a board, the verbs that change candidates (listed in cell_grid.h),
+// propagation in its four steps, and the two searches, the count that branches where conflicts
+// were seen and the search in row-major order. The matching of a unit is in unit_matching.cpp,
+// the stack and band tables in stack_band_patterns.cpp; the place search of one digit across all
+// units (PatternExists) is here.
+
 #include "engine/cell_grid.h"
 
 #include "engine/digit_bits.h"
@@ -220,9 +226,15 @@ bool CellGrid::Eliminate(int cell, int digit)
     return Propagate();
 }
 
-// Takes each decided cell's digit from its peers (naked singles), then keeps in every unit that
-// changed only the digits a matching can use, until neither changes anything; then checks that
-// every digit whose places changed still fits across the units.
+// Four steps, each only when the ones before have nothing left to do, and back to the first as
+// soon as one changes candidates:
+//   1. each decided cell's digit leaves its peers (naked singles);
+//   2. every unit that changed keeps only the digits a matching can use (NarrowToMatchings);
+//   3. each digit's places are counted across rows, columns and boxes (ShareOutDigitCounts), then
+//      each stack and band that changed is fitted with its digits' patterns
+//      (FitDigitsInStacksAndBands);
+//   4. every digit whose places changed must still find a place in each unit that has to hold it
+//      (DigitsFitAcrossUnits), after which the grid is settled.
 bool CellGrid::Propagate()
 {
     const SudokuUnits& units = Units();

@@ -46,12 +46,22 @@ public:
     SearchOutcome FindFirstInOrder(long budget, int solution[81]) const;
 
 private:
+    // The verbs that change candidates, from the one every change goes through to the public ones:
+    //   Restrict(cell, cand)  the cell's candidates become `cand`, a subset; marks the units,
+    //                         digits, stacks and bands that propagation must look at again
+    //   Decide(cell, bit)     the cell takes the digit; its peers lose it in Propagate
+    //   Narrow(cell, cand)    Restrict, or Decide when one candidate is left
+    //   Strike(cell, bit)     takes one digit away through Narrow; false when none would be left
+    //   Need(unit, bit)       a slack unit must take the digit all the same (no candidate changes,
+    //                         but its matching and its stack and band must look again)
+    //   Place, Eliminate      Decide or take one digit away, then Propagate
+    //   Assume                Decide, and leave Propagate to the caller
     void Restrict(int cell, unsigned cand);
+    void Decide(int cell, unsigned bit);
     void Narrow(int cell, unsigned cand);
     bool Strike(int cell, unsigned bit);
-    unsigned MustTake(int unit) const;
     void Need(int unit, unsigned bit);
-    void Decide(int cell, unsigned bit);
+    unsigned MustTake(int unit) const;
     bool NarrowToMatchings(int unit);
     bool ShareOutDigitCounts();
     bool DigitsFitAcrossUnits();
@@ -60,8 +70,22 @@ private:
     SearchOutcome SearchInOrder(long& budget, int solution[81]);
     void WriteSolution(int solution[81]) const;
 
-    uint8_t m_value[81];
-    uint16_t m_cand[81];
+    // Bit layout. Cells are 0-80 row by row; units 0-8 are the rows, 9-17 the columns, 18-26 the
+    // boxes, row by row; digit d is bit d - 1 of a digit mask.
+    //
+    //   m_cand[cell], m_held[unit], m_needed[unit]   bit 8 ... bit 0  =  digit 9 ... digit 1
+    //   m_places[d - 1][row]                          bit 8 ... bit 0  =  column 8 ... column 0
+    //   m_tightUnits, m_dirtyUnits    bits 26-18: boxes | bits 17-9: columns | bits 8-0: rows
+    //   m_dirtyDigits                 a digit mask
+    //   m_dirtyViews                  bits 5-3: bands 2-0 | bits 2-0: stacks 2-0
+    //
+    //            stack 0    stack 1    stack 2
+    //   band 0   box 18     box 19     box 20      rows 0-2
+    //   band 1   box 21     box 22     box 23      rows 3-5
+    //   band 2   box 24     box 25     box 26      rows 6-8
+    //            cols 0-2   cols 3-5   cols 6-8
+    uint8_t m_value[81];      // digit of a given or decided cell, 0 otherwise
+    uint16_t m_cand[81];      // candidates of an undecided open cell, 0 otherwise
     uint16_t m_places[9][9];  // m_places[d - 1][r]: columns of row r where d is a candidate
     uint16_t m_held[27];      // digits of the unit's givens and decided cells
     uint16_t m_needed[27];    // digits a slack unit must take all the same, found by counting
