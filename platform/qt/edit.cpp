@@ -16,8 +16,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +25,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -48,7 +47,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 EditWidget* EditOf(HWND hwnd)
@@ -256,35 +254,49 @@ void EditWidget::paintEvent(QPaintEvent* event)
     QLineEdit::paintEvent(event);
 }
 
-// The toolkit's own context menu, unfiltered as on the platform (no WM_CHAR), but pasting
-// within the text limit.
-void EditWidget::contextMenuEvent(QContextMenuEvent* event)
+// The platform's context menu of an edit, in place of the toolkit's: its commands work on the
+// control directly (no WM_CHAR, so a character filter does not apply to them), each greyed
+// where it has nothing to work on, and no shortcut texts (a subclass may drop those keys).
+void TrackEditMenu(HWND hwnd, EditWidget& edit, LPARAM where)
 {
-    QPointer<QMenu> menu = createStandardContextMenu();
-    QPointer<EditWidget> self = this;
-    for (QAction* action : menu->actions()) {
-        if (IsStandardPasteAction(*action)) {
-            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-            QObject::connect(action, &QAction::triggered, this, [self] {
-                if (self && IsWindow(self->hwnd)) {
-                    WidgetDispatchScope scope(self);
-                    Paste(self->hwnd, *self);
-                }
-            });
-        }
-    }
-    menu->exec(event->globalPos());
-    delete menu.data();
+    if (GetFocus() != hwnd)
+        SetFocus(hwnd);
+    if (!IsWindow(hwnd))
+        return;
+    const bool readOnly = edit.isReadOnly();
+    const bool selection = edit.hasSelectedText();
+    // A password's text never leaves the control.
+    const bool hidden = edit.echoMode() != QLineEdit::Normal;
+    QPointer<EditWidget> self = &edit;
+    QMenu menu;
+    const auto add = [&](const char* text, bool enabled, std::function<void(EditWidget&)> command) {
+        QAction* action = menu.addAction(QString::fromUtf8(text));
+        action->setEnabled(enabled);
+        QObject::connect(action, &QAction::triggered, &menu, [self, command] {
+            if (self && IsWindow(self->hwnd)) {
+                WidgetDispatchScope scope(self);
+                command(*self);
+            }
+        });
+    };
+    add("撤消(&U)", !readOnly && edit.isUndoAvailable(), [](EditWidget& e) { e.undo(); });
+    menu.addSeparator();
+    add("剪切(&T)", !readOnly && !hidden && selection, [](EditWidget& e) { e.cut(); });
+    add("复制(&C)", !hidden && selection, [](EditWidget& e) { e.copy(); });
+    add("粘贴(&P)", !readOnly && !QGuiApplication::clipboard()->text().isEmpty(),
+        [](EditWidget& e) { Paste(e.hwnd, e); });
+    add("删除(&D)", !readOnly && selection, [](EditWidget& e) { e.del(); });
+    menu.addSeparator();
+    add("全选(&A)", !edit.text().isEmpty(), [](EditWidget& e) { e.selectAll(); });
+
+    // From the keyboard (lParam -1): at the middle of the control, as the platform places it.
+    QPoint at = edit.mapToGlobal(edit.rect().center());
+    if (where != LPARAM(-1))
+        at = QPoint(short(LOWORD(WPARAM(where))), short(HIWORD(WPARAM(where))));
+    menu.exec(at);
 }
 
 } // namespace
-
-bool IsStandardPasteAction(const QAction& action)
-{
-    // The toolkit names the item with its own (translated) text, the shortcut after a tab.
-    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
-    return action.text() == paste || action.text().startsWith(paste + QLatin1Char('\t'));
-}
 
 QWidget* CreateEditWidget(HWND hwnd, const WindowCreation& creation, QWidget* parent)
 {
@@ -340,9 +352,7 @@ LRESULT EditDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, Q
             NotifyParent(hwnd, message == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
         return 0;
     case WM_CONTEXTMENU:
-        // The control's own menu (only when it came from the toolkit, which knows where).
-        if (event)
-            edit->ToolkitHandling(event);
+        TrackEditMenu(hwnd, *edit, lParam);
         return 0;
     case WM_SETTEXT:
         edit->pendingLeadByte = -1;

@@ -16,7 +16,6 @@
 #include <vector>
 
 class CWnd;
-class QAction;
 class QFont;
 struct DialogState;
 struct MenuRecord;
@@ -135,8 +134,6 @@ HWND CreateLayerWindow(WindowCreation creation);
 QWidget* CreateButtonWidget(HWND hwnd, const WindowCreation& creation, QWidget* parent);
 QWidget* CreateStaticWidget(HWND hwnd, const WindowCreation& creation, QWidget* parent);
 QWidget* CreateEditWidget(HWND hwnd, const WindowCreation& creation, QWidget* parent);
-// The Paste item of the toolkit's standard context menu of a line edit.
-bool IsStandardPasteAction(const QAction& action);
 // The roles the accessibility bridge cannot tell from the widgets alone (accessibility.cpp): a
 // dialog's widget is a plain one to it. The toolkit's start installs them.
 void InstallAccessibleRoles();

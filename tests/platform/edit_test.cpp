@@ -1,10 +1,10 @@
 // The edit control: what a WM_CHAR handler drops never reaches the control (shortcuts
-// included), text from the control's own context menu is not filtered, WM_KEYDOWN reaches the
-// handler before the control's key-down work, and that work is done by the control the key was
-// for even when the handler has moved the focus. Colour reflection: before an edit paints, its
-// parent gets WM_CTLCOLOREDIT; the parent's default processing reflects it to the edit, whose
-// CtlColor answer (text colour, text background, brush) is what the edit paints with. A null
-// brush leaves the standard colours.
+// included); the control's context menu is the platform's edit menu, whose commands no such
+// filter stops; WM_KEYDOWN reaches the handler before the control's key-down work, and that
+// work is done by the control the key was for even when the handler has moved the focus.
+// Colour reflection: before an edit paints, its parent gets WM_CTLCOLOREDIT; the parent's
+// default processing reflects it to the edit, whose CtlColor answer (text colour, text
+// background, brush) is what the edit paints with. A null brush leaves the standard colours.
 
 #include "window_test_support.h"
 
@@ -147,31 +147,125 @@ TEST_F(Edit, DroppedUndoLeavesTheChangeInPlace)
     EXPECT_EQ(TextOf(edit.m_hWnd), "");
 }
 
-TEST_F(Edit, ContextMenuPasteReachesTheControlWithoutACharacterMessage)
+// The items of the context menu the edit opens, read once it is open; then `key` is pressed in
+// it (the item with that access key is chosen), or the menu is closed when `key` is 0.
+struct OpenedMenu {
+    bool opened = false;
+    std::vector<QString> texts; // "-" for a separator
+    std::vector<bool> enabled;
+};
+
+OpenedMenu RightClickAndPress(FilterEdit& edit, int key)
 {
-    edit.accepted = "123456789";
-    SetText(edit, "");
-    QGuiApplication::clipboard()->setText("x");
-    edit.chars.clear();
-    bool pasteFound = false;
-    QTimer::singleShot(0, [&pasteFound] {
+    OpenedMenu seen;
+    QTimer::singleShot(0, [&seen, key] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
+        seen.opened = true;
         for (QAction* action : menu->actions()) {
-            if (IsStandardPasteAction(*action)) {
-                pasteFound = true;
-                action->trigger();
-            }
+            seen.texts.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
+            seen.enabled.push_back(action->isEnabled());
         }
-        menu->close();
+        if (key)
+            QTest::keyClick(menu, Qt::Key(key));
+        if (QWidget* still = QApplication::activePopupWidget())
+            still->close();
     });
     QWidget* widget = Widget(edit);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(widget, &event);
-    EXPECT_TRUE(pasteFound);
-    EXPECT_EQ(TextOf(edit.m_hWnd), "x");
-    EXPECT_TRUE(edit.chars.empty());
+    return seen;
+}
+
+// The platform's edit menu, not the toolkit's: no redo, no shortcut texts (a cell's filter
+// drops those keys), access keys on every item.
+TEST_F(Edit, ContextMenuIsThePlatformsEditMenu)
+{
+    SetText(edit, "12");
+    const OpenedMenu seen = RightClickAndPress(edit, 0);
+    ASSERT_TRUE(seen.opened);
+    const std::vector<QString> expected = {
+        QString::fromUtf8("撤消(&U)"), "-", QString::fromUtf8("剪切(&T)"), QString::fromUtf8("复制(&C)"),
+        QString::fromUtf8("粘贴(&P)"), QString::fromUtf8("删除(&D)"), "-", QString::fromUtf8("全选(&A)"),
+    };
+    EXPECT_EQ(seen.texts, expected);
+}
+
+TEST_F(Edit, ContextMenuGreysWhatDoesNotApply)
+{
+    struct Case {
+        const char* name;
+        std::function<void(FilterEdit&)> setUp;
+        const char* clipboard;
+        // Undo, cut, copy, paste, delete, select all.
+        std::vector<bool> enabled;
+    };
+    const auto text = [this](const char* t, int start, int end) {
+        return [this, t, start, end](FilterEdit& e) {
+            SetText(e, t);
+            e.SetSel(start, end);
+        };
+    };
+    const Case cases[] = {
+        {"empty, clipboard empty", text("", 0, 0), "", {false, false, false, false, false, false}},
+        {"empty, text on the clipboard", text("", 0, 0), "7", {false, false, false, true, false, false}},
+        {"text, no selection", text("12", 1, 1), "", {false, false, false, false, false, true}},
+        {"text, part selected", text("12", 0, 1), "", {false, true, true, false, true, true}},
+        {"after typing", [this](FilterEdit& e) { SetText(e, ""); Type(e.m_hWnd, '4'); }, "", {true, false, false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        c.setUp(edit);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        const OpenedMenu seen = RightClickAndPress(edit, 0);
+        ASSERT_EQ(seen.enabled.size(), 8u) << c.name;
+        const std::vector<bool> items = {seen.enabled[0], seen.enabled[2], seen.enabled[3],
+                                         seen.enabled[4], seen.enabled[5], seen.enabled[7]};
+        EXPECT_EQ(items, c.enabled) << c.name;
+    }
+}
+
+// The menu's commands work on the control itself, with no WM_CHAR: a character filter does not
+// apply to them (paste a letter into a digits-only edit), as on the platform.
+TEST_F(Edit, ContextMenuCommandsWorkByTheirAccessKeys)
+{
+    struct Case {
+        const char* name;
+        int key;
+        const char* expectedText;
+        const char* expectedClipboard;
+        int expectedStart;
+        int expectedEnd;
+    };
+    // Before each case: "12" typed, "2" selected, clipboard "x".
+    const Case cases[] = {
+        {"undo", Qt::Key_U, "1", "x", 1, 1},
+        {"cut", Qt::Key_T, "1", "2", 1, 1},
+        {"copy", Qt::Key_C, "12", "2", 1, 2},
+        {"paste", Qt::Key_P, "1x", "x", 2, 2},
+        {"delete", Qt::Key_D, "1", "x", 1, 1},
+        {"select all", Qt::Key_A, "12", "x", 0, 2},
+    };
+    for (const Case& c : cases) {
+        // What the last case's command left for later (the toolkit finishes an undo from the
+        // event loop) is done first.
+        QCoreApplication::processEvents();
+        edit.accepted = "";
+        SetText(edit, "1");
+        Type(edit.m_hWnd, '2');
+        edit.SetSel(1, 2);
+        edit.accepted = "123456789";
+        QGuiApplication::clipboard()->setText("x");
+        edit.chars.clear();
+        ASSERT_TRUE(RightClickAndPress(edit, c.key).opened) << c.name;
+        EXPECT_EQ(TextOf(edit.m_hWnd), c.expectedText) << c.name;
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.expectedClipboard) << c.name;
+        int start = -1, end = -1;
+        edit.GetSel(start, end);
+        EXPECT_EQ(start, c.expectedStart) << c.name;
+        EXPECT_EQ(end, c.expectedEnd) << c.name;
+        EXPECT_TRUE(edit.chars.empty()) << c.name;
+    }
 }
 
 TEST_F(Edit, KeyDownReachesTheHandlerBeforeTheControlsOwnHandling)
