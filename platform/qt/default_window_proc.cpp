@@ -16,6 +16,9 @@
 
 namespace {
 
+// An F10 is down that was pressed without Shift.
+bool f10Pressed = false;
+
 void ToolkitHandling(HWND hwnd, QEvent* event)
 {
     if (!event)
@@ -50,11 +53,11 @@ LRESULT SystemCommand(HWND hwnd, UINT command, LPARAM lParam)
             widget->windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
         break;
     case SC_KEYMENU:
-        // Alt+Space opens the window menu; F10 or an Alt tap (lParam 0) enters menu mode.
-        if (lParam == ' ')
+        // Alt+Space, F10 and an Alt tap (lParam 0) open the window menu. The platform's menu
+        // mode highlights the icon in the title bar, which belongs to the window manager here;
+        // a mode that nothing shows would only swallow the next key.
+        if (lParam == ' ' || lParam == 0)
             TrackWindowMenuFromKeyboard(hwnd);
-        else if (lParam == 0)
-            EnterMenuMode(hwnd);
         break;
     default:
         break;
@@ -101,15 +104,22 @@ LRESULT PlainDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, 
         ToolkitHandling(hwnd, event);
         return 0;
     case WM_SYSKEYDOWN:
+        // Only an F10 pressed without Shift opens the window menu on its release: Shift+F10 asks
+        // for the context menu, whichever of the two keys comes up first.
+        f10Pressed = wParam == VK_F10 && GetKeyState(VK_SHIFT) >= 0;
         if (wParam == VK_F4 && (HIWORD(WPARAM(lParam)) & KF_ALTDOWN))
             SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
         else if (wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0)
             SendMessage(hwnd, WM_CONTEXTMENU, WPARAM(hwnd), -1);
         return 0;
-    case WM_SYSKEYUP:
-        if ((wParam == VK_F10 && GetKeyState(VK_SHIFT) >= 0) || (wParam == VK_MENU && AltTappedAlone()))
+    case WM_SYSKEYUP: {
+        const bool f10 = wParam == VK_F10 && f10Pressed;
+        if (wParam == VK_F10)
+            f10Pressed = false;
+        if (f10 || (wParam == VK_MENU && AltTappedAlone()))
             SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
         return 0;
+    }
     case WM_SYSCHAR:
         if (wParam == ' ')
             SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, ' ');

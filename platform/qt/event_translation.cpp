@@ -7,7 +7,6 @@
 #include "platform/messages.h"
 #include "platform/qt/dialog_internal.h"
 #include "platform/qt/input_internal.h"
-#include "platform/qt/menu_internal.h"
 #include "platform/qt/message_internal.h"
 #include "platform/qt/window_internal.h"
 #include "platform/window_api.h"
@@ -38,8 +37,6 @@ void TranslateKey(HWND hwnd, QKeyEvent* event)
     const KeyTranslation key = TranslateKeyEvent(*event);
     const bool press = event->type() == QEvent::KeyPress;
     const Qt::KeyboardModifiers mods = event->modifiers();
-    if (MenuModeTakesKey(hwnd, key.virtualKey, press))
-        return;
     if (press && !key.systemKey &&
         DialogTakesKey(hwnd, key.virtualKey, mods & Qt::ShiftModifier, mods & Qt::ControlModifier))
         return;
@@ -120,8 +117,17 @@ public:
             return true;
         }
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
         case QEvent::WindowDeactivate:
-            LeaveMenuMode();
+            // Alt held with a mouse button is no Alt tap; nor is a window manager's Alt+drag,
+            // which the window sees only as losing activation and being moved.
+            ForgetAltTap();
+            return false;
+        case QEvent::Move:
+            if (widget->isWindow())
+                ForgetAltTap();
             return false;
         case QEvent::Resize:
             // After the toolkit has taken the new size (the window manager's resize).

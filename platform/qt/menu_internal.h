@@ -34,13 +34,7 @@ std::unique_ptr<MenuRecord> MakeWindowMenu(HWND window);
 // Opens the window's menu at `globalPos` (screen pixels) and sends WM_SYSCOMMAND with the chosen
 // item's id; `byMouse` puts the position into lParam as the platform does for mouse choices.
 void TrackWindowMenu(HWND window, int globalX, int globalY, bool byMouse);
-// From the keyboard: below the top-left corner of the client area.
+// From the keyboard (Alt+Space, F10, an Alt tap, Shift+F10 or the Menu key outside an edit):
+// below the top-left corner of the client area. The menu shows at once, so no key goes into an
+// invisible mode; Escape closes it and the focus is where it was.
 void TrackWindowMenuFromKeyboard(HWND window);
-
-// Menu mode, entered by F10 or by Alt pressed and released alone, as the platform enters it: the
-// window menu is selected but not open. Enter, Space or Down opens it; any other key, or a
-// click, leaves menu mode, and the key goes nowhere else.
-void EnterMenuMode(HWND window);
-void LeaveMenuMode();
-// TRUE when menu mode of the window that `hwnd` belongs to took the key.
-bool MenuModeTakesKey(HWND hwnd, unsigned virtualKey, bool press);

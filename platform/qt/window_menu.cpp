@@ -3,20 +3,15 @@
 
 #include "platform/menu.h"
 #include "platform/messages.h"
-#include "platform/qt/input_internal.h"
 #include "platform/qt/menu_internal.h"
 #include "platform/qt/window_internal.h"
 #include "platform/styles.h"
-#include "platform/virtual_keys.h"
 #include "platform/window_api.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QPointer>
 
 namespace {
-
-HWND menuModeWindow = nullptr;
 
 void Add(MenuRecord& menu, UINT id, const char* text)
 {
@@ -101,34 +96,4 @@ void TrackWindowMenuFromKeyboard(HWND window)
         const QPoint at = widget->mapToGlobal(QPoint(0, 0));
         TrackWindowMenu(window, at.x(), at.y(), false);
     }
-}
-
-void EnterMenuMode(HWND window)
-{
-    WindowRecord* record = LiveRecord(window);
-    if (record && record->systemMenu)
-        menuModeWindow = window;
-}
-
-void LeaveMenuMode()
-{
-    menuModeWindow = nullptr;
-}
-
-bool MenuModeTakesKey(HWND hwnd, unsigned virtualKey, bool press)
-{
-    if (!menuModeWindow || !LiveRecord(menuModeWindow))
-        menuModeWindow = nullptr;
-    if (!menuModeWindow || TopLevelOf(hwnd) != menuModeWindow)
-        return false;
-    if (!press)
-        return true;
-    HWND window = menuModeWindow;
-    menuModeWindow = nullptr;
-    // Alt leaves menu mode as it entered it; its release must not enter it again.
-    if (virtualKey == VK_MENU)
-        ForgetAltTap();
-    if (virtualKey == VK_RETURN || virtualKey == VK_SPACE || virtualKey == VK_DOWN)
-        TrackWindowMenuFromKeyboard(window);
-    return true;
 }
