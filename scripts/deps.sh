@@ -18,6 +18,9 @@ packages=(
   fonts-arphic-uming fonts-wqy-microhei fontconfig
   xvfb xauth gdb valgrind
   openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2-core python3-pyatspi
+  # The window managers tests/desktop checks the window under (xfwm4 keeps its settings in
+  # xfconf; KWin draws its default Breeze frame).
+  xfwm4 xfconf mutter kwin-x11 kwin-style-breeze i3-wm
   zlib1g-dev
   desktop-file-utils appstream man-db groff-base
   dpkg-dev lintian

@@ -1,24 +1,54 @@
 #!/usr/bin/env bash
-# Runs a command on a private virtual desktop: an Xvfb display, openbox in its default
-# configuration and a private session bus (the accessibility bus starts on it on demand).
-# Exits 77, which CTest reports as a skip, when a part of that desktop is not installed.
-#   tests/desktop/desktop_session.sh command [arguments...]
+# Runs a command on a private virtual desktop: an Xvfb display, a window manager in its default
+# configuration (openbox unless --wm names another: openbox, xfwm4, mutter, kwin, i3) and a
+# private session bus (the accessibility bus starts on it on demand; xfwm4, mutter and KWin
+# want one too). The command finds the window manager's name in NUVREL_DESKTOP_WM.
+# Exits 77, which CTest reports as a skip, when a part of that desktop is not installed or the
+# window manager cannot start.
+#   tests/desktop/desktop_session.sh [--wm=NAME] command [arguments...]
 set -euo pipefail
 
-for tool in Xvfb openbox dbus-run-session xdotool xprop xmessage; do
+wm=openbox
+case "${1:-}" in --wm=*) wm=${1#--wm=}; shift ;; esac
+
+case $wm in
+  openbox) wm_command=(openbox) ;;
+  xfwm4) wm_command=(xfwm4 --compositor=off) ;;
+  mutter) wm_command=(mutter --x11 --replace) ;;
+  kwin) wm_command=(kwin_x11 --replace) ;;
+  i3) wm_command=(i3 -c /dev/null) ;;
+  *) echo "unknown window manager $wm" >&2; exit 2 ;;
+esac
+
+for tool in Xvfb "${wm_command[0]}" dbus-run-session xdotool xprop xmessage; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/deps.sh installs it)"; exit 77; }
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core is not installed (scripts/deps.sh installs it)"; exit 77; }
 
+# The window manager and the command share one session bus.
+if [ -z "${NUVREL_DESKTOP_BUS:-}" ]; then
+  NUVREL_DESKTOP_BUS=1 exec dbus-run-session -- "$0" --wm="$wm" "$@"
+fi
+
 source "$(dirname "$0")/../../scripts/virtual_display.sh"
 start_virtual_display 1024x768x24
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# openbox announces itself a moment before it manages new windows, and a window mapped in
-# between stays unmanaged: probe windows, each given two seconds, show when it manages
-# (WM_STATE is its mark).
-wm_log=$(mktemp)
-openbox >"$wm_log" 2>&1 &
+work=$(mktemp -d)
+kill_rm() { kill_exit_pids; rm -rf "$work"; }
+trap kill_rm EXIT
+if [ "$wm" = i3 ]; then
+  # i3 without a configuration starts its first-run wizard; an empty one is its defaults.
+  : >"$work/i3.conf"
+  wm_command=(i3 -c "$work/i3.conf")
+fi
+# KWin is a Qt program too: it must not take the test's scale or platform.
+env -u QT_SCALE_FACTOR "${wm_command[@]}" >"$work/wm.log" 2>&1 &
 kill_on_exit $!
+wm_pid=$!
+
+# A window manager announces itself a moment before it manages new windows, and a window
+# mapped in between stays unmanaged: probe windows, each given two seconds, show when it manages
+# (WM_STATE is its mark).
 managing() {
   local probe wid
   xmessage -name nuvrel-wm-probe probe >/dev/null 2>&1 &
@@ -28,16 +58,27 @@ managing() {
     for wid in $(xdotool search --classname nuvrel-wm-probe 2>/dev/null); do
       if xprop -id "$wid" WM_STATE 2>/dev/null | grep -q Normal; then
         kill $probe 2>/dev/null || true
+        wait $probe 2>/dev/null || true
         return 0
       fi
     done
   done
   kill $probe 2>/dev/null || true
+  wait $probe 2>/dev/null || true
   return 1
 }
 managed=1
-for _ in $(seq 15); do managing && { managed=0; break; }; done
-[ $managed -eq 0 ] || { echo "openbox manages no window after 30 s; its output:" >&2; cat "$wm_log" >&2; exit 1; }
-rm -f "$wm_log"
+for _ in $(seq 15); do
+  kill -0 "$wm_pid" 2>/dev/null || break
+  managing && { managed=0; break; }
+done
+if [ $managed -ne 0 ]; then
+  echo "SKIP: $wm cannot start on the virtual display; its output:"
+  cat "$work/wm.log"
+  exit 77
+fi
+# The probe's window has gone before the program's comes.
+sleep 0.3
 
-dbus-run-session -- "$@"
+export NUVREL_DESKTOP_WM=$wm
+"$@"
