@@ -8,13 +8,18 @@
 #include "platform/styles.h"
 #include "platform/window_api.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstdlib>
 #include <cstring>
 
@@ -75,10 +80,199 @@ bool PropertyHoldsAtom(xcb_connection_t* connection, xcb_window_t window, xcb_at
     return found;
 }
 
+// The toolkit's idea of a window's place may differ from the window manager's (KWin places a
+// window by its frame): the place is read from the display and asked for with a static gravity,
+// the client area's own.
+void MoveClientTo(QWidget& widget, QPoint client)
+{
+    xcb_connection_t* connection = DesktopConnection();
+    if (!connection) {
+        if (widget.windowHandle() && widget.windowHandle()->position() != client)
+            widget.windowHandle()->setPosition(client);
+        return;
+    }
+    const xcb_window_t window = xcb_window_t(widget.winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const qreal ratio = widget.devicePixelRatioF();
+    const QPoint wanted(qRound(client.x() * ratio), qRound(client.y() * ratio));
+    xcb_translate_coordinates_reply_t* where =
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+    const bool there = where && where->dst_x == wanted.x() && where->dst_y == wanted.y();
+    std::free(where);
+    if (there)
+        return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = InternAtom(connection, "_NET_MOVERESIZE_WINDOW");
+    // Static gravity (10), x and y given (bits 8 and 9), from an application (1 in bits 12-15).
+    event.data.data32[0] = 10u | (1u << 8) | (1u << 9) | (1u << 12);
+    event.data.data32[1] = uint32_t(wanted.x());
+    event.data.data32[2] = uint32_t(wanted.y());
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+// The size rule of a window without a sizing border: the window manager is told the one size
+// (minimum = maximum) in the normal state, as every X11 window manager then forbids the drag on
+// the border and a tiling one floats the window; the rule is lifted only while the window is
+// maximised (from the window menu), as no window manager maximises a window of one size.
+void FixSize(QWidget& widget, QSize size)
+{
+    widget.setMinimumSize(size);
+    widget.setMaximumSize(size);
+}
+
+void FreeSize(QWidget& widget, QSize size)
+{
+    widget.setMinimumSize(size);
+    widget.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+bool MayMinimise(QWidget& widget)
+{
+    WindowRecord* record = LiveRecord(WindowOfWidget(&widget));
+    return record ? (record->style & WS_MINIMIZEBOX) != 0 : false;
+}
+
+// What a top-level window does on the desktop whatever the window manager: it keeps its one
+// size in the normal state, an owned box without a minimise box never stays minimised (some
+// window managers offer it anyway, and take the owner along), and a window disabled under a
+// modal box passes its activation on to the box, as the platform does.
+class FrameKeeper : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || !widget->isWindow())
+            return false;
+        switch (event->type()) {
+        case QEvent::WindowStateChange:
+            StateChanged(*widget);
+            break;
+        case QEvent::WindowActivate:
+            PassActivationOn(*widget);
+            break;
+        case QEvent::Show:
+            KeepFramePlace(*widget);
+            break;
+        case QEvent::Resize:
+            if (WindowRecord* record = LiveRecord(WindowOfWidget(widget));
+                record && record->sizeRulePending && widget->size() == record->fixedClientSize) {
+                record->sizeRulePending = false;
+                FixSize(*widget, record->fixedClientSize);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static void StateChanged(QWidget& widget)
+    {
+        const Qt::WindowStates state = widget.windowState();
+        WindowRecord* record = LiveRecord(WindowOfWidget(&widget));
+        if (record && record->fixedClientSize.isValid() && !(state & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            // Told at once, the rule would shrink the window where it is before the window
+            // manager puts it back in its place: it waits for the old size (a moment at most).
+            if (widget.size() == record->fixedClientSize) {
+                FixSize(widget, record->fixedClientSize);
+            } else if (!record->sizeRulePending) {
+                record->sizeRulePending = true;
+                const HWND hwnd = WindowOfWidget(&widget);
+                QTimer::singleShot(1000, &widget, [hwnd] {
+                    WindowRecord* later = LiveRecord(hwnd);
+                    QWidget* w = WidgetOf(hwnd);
+                    if (later && w && later->sizeRulePending &&
+                        !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+                        later->sizeRulePending = false;
+                        FixSize(*w, later->fixedClientSize);
+                    }
+                });
+            }
+        }
+        if ((state & Qt::WindowMinimized) && widget.parentWidget() && !MayMinimise(widget)) {
+            QPointer<QWidget> box(&widget);
+            QTimer::singleShot(0, &widget, [box] {
+                if (!box || !box->isVisible())
+                    return;
+                if (QWidget* owner = box->parentWidget()->window(); owner->isMinimized())
+                    owner->showNormal();
+                box->showNormal();
+                box->activateWindow();
+            });
+        }
+    }
+
+    // A window placed by its frame is placed by the frame the window manager asked for before
+    // it was shown; the frame it draws may differ (i3 answers no request, KWin takes the place
+    // as the frame's own, and a window manager just started may not answer in time): once it
+    // is mapped, the frame's centre is put where the asked one's was.
+    static void KeepFramePlace(QWidget& widget)
+    {
+        const HWND hwnd = WindowOfWidget(&widget);
+        WindowRecord* record = LiveRecord(hwnd);
+        if (!record || !record->frameAsked)
+            return;
+        record->frameAsked = false;
+        const QMargins assumed = record->assumedFrame;
+        const QRect client = widget.geometry();
+        const QPoint centre = QRect(client.topLeft() - QPoint(assumed.left(), assumed.top()), client.size().grownBy(assumed)).center();
+        auto attempts = std::make_shared<int>(0);
+        auto* timer = new QTimer(&widget);
+        timer->setInterval(50);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, hwnd, centre, attempts] {
+            QWidget* w = WidgetOf(hwnd);
+            if (!w || !w->isVisible() || ++*attempts > 30 ||
+                (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+                timer->deleteLater();
+                return;
+            }
+            QWindow* window = w->windowHandle();
+            if (!window || !window->isExposed())
+                return;
+            const QMargins actual = window->frameMargins();
+            const QPoint half = QRect(QPoint(0, 0), w->size().grownBy(actual)).center();
+            const QPoint clientTarget = centre - half + QPoint(actual.left(), actual.top());
+            MoveClientTo(*w, clientTarget);
+        });
+        timer->start();
+    }
+
+    static void PassActivationOn(QWidget& widget)
+    {
+        WindowRecord* record = LiveRecord(WindowOfWidget(&widget));
+        if (!record || record->enabled)
+            return;
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || box == &widget || !box->isVisible())
+            return;
+        QPointer<QWidget> target(box);
+        QTimer::singleShot(0, box, [target] {
+            if (target && target->isVisible()) {
+                target->raise();
+                target->activateWindow();
+            }
+        });
+    }
+};
+
+void KeepFrame(QWidget& widget)
+{
+    static FrameKeeper* keeper = new FrameKeeper;
+    widget.removeEventFilter(keeper);
+    widget.installEventFilter(keeper);
+}
+
 } // namespace
 
 void MarkAsOwnedWindow(QWidget& widget)
 {
+    KeepFrame(widget);
     xcb_connection_t* connection = DesktopConnection();
     if (!connection)
         return;
@@ -103,6 +297,11 @@ QMargins FrameMargins(QWidget& widget)
     xcb_connection_t* connection = DesktopConnection();
     if (!connection)
         return {};
+    WindowRecord* record = LiveRecord(WindowOfWidget(&widget));
+    if (record) {
+        record->frameAsked = true;
+        record->assumedFrame = {};
+    }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t request = InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     if (!PropertyHoldsAtom(connection, root, InternAtom(connection, "_NET_SUPPORTED"), request))
@@ -126,6 +325,8 @@ QMargins FrameMargins(QWidget& widget)
             const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
             const QMargins margins(qRound(v[0] / ratio), qRound(v[2] / ratio), qRound(v[1] / ratio), qRound(v[3] / ratio));
             std::free(reply);
+            if (record)
+                record->assumedFrame = margins;
             return margins;
         }
         std::free(reply);
@@ -141,18 +342,14 @@ void SetUpTopLevelWidget(QWidget& widget, WindowRecord& record, const WindowCrea
         widget.setWindowModality(Qt::NonModal);
     if (record.owner && !(creation.exStyle & WS_EX_APPWINDOW))
         MarkAsOwnedWindow(widget);
+    KeepFrame(widget);
     widget.move(creation.rect.topLeft());
     if (creation.style & WS_THICKFRAME) {
         widget.resize(creation.rect.size());
-    } else if (creation.style & WS_MAXIMIZEBOX) {
-        // A window manager offers maximise only to a window it may resize: the window may grow
-        // for it, and HoldFixedSize keeps the size in the normal state.
-        record.fixedClientSize = creation.rect.size();
-        widget.resize(creation.rect.size());
-        widget.setMinimumSize(creation.rect.size());
     } else {
         record.fixedClientSize = creation.rect.size();
-        widget.setFixedSize(creation.rect.size());
+        widget.resize(creation.rect.size());
+        FixSize(widget, creation.rect.size());
     }
 }
 
@@ -164,7 +361,12 @@ void HoldFixedSize(HWND hwnd)
         return;
     if (widget->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         return;
-    if (widget->size() != record->fixedClientSize)
+    // A window manager that ignores the size hints (i3 with a floating window's resize request)
+    // leaves the toolkit's window larger than the widget it clamps to its maximum.
+    QWindow* window = widget->windowHandle();
+    if (window && window->size() != record->fixedClientSize)
+        window->resize(record->fixedClientSize);
+    else if (widget->size() != record->fixedClientSize)
         widget->resize(record->fixedClientSize);
 }
 
@@ -207,6 +409,23 @@ BOOL ShowWindow(HWND hwnd, int command)
         widget->showMinimized();
         break;
     case SW_SHOWMAXIMIZED:
+        // The size rule goes first, so that the window manager has it when the request comes.
+        if (record->fixedClientSize.isValid() && !record->parent) {
+            record->sizeRulePending = false;
+            FreeSize(*widget, record->fixedClientSize);
+            // A window manager that maximises no such window (i3 with a floating one) leaves it
+            // in the normal state: the rule comes back.
+            QTimer::singleShot(1000, widget, [hwnd] {
+                WindowRecord* later = LiveRecord(hwnd);
+                QWidget* w = WidgetOf(hwnd);
+                if (!later || !w || w->size() != later->fixedClientSize)
+                    return;
+                // The toolkit takes the state as asked for; the desktop did not grant it.
+                if (w->windowState() & Qt::WindowMaximized)
+                    w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
+                FixSize(*w, later->fixedClientSize);
+            });
+        }
         widget->showMaximized();
         break;
     case SW_RESTORE:

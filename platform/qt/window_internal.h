@@ -53,6 +53,9 @@ struct WindowRecord {
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
     QSize fixedClientSize;            // top-level windows without WS_THICKFRAME
+    bool sizeRulePending = false;     // restored, the one size told once the window has it back
+    bool frameAsked = false;          // placed by its frame, asked for before it was shown
+    QMargins assumedFrame;            // that frame
     std::unique_ptr<DialogState> dialog;
 };
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""The program's window as a window manager (openbox, default configuration) and its user see
-it: the keyboard focus drawn on the buttons, the modal boxes as transient dialogs, maximise and
-restore, the window menu from the keyboard, the frame's place, the icons offered, the grid at
+"""The program's window as a window manager (openbox unless NUVREL_DESKTOP_WM names another, in
+its default configuration) and its user see it: the keyboard focus drawn on the buttons, the
+modal boxes as transient dialogs that cannot be minimised and keep the keyboard, maximise and
+restore, the one size in the normal state (no drag on the border, floating on a tiling window
+manager), the window menu from the keyboard, the frame's place, the icons offered, the grid at
 scales of 1.25, 1.5 and 2, the About box's icon at 1.5. Run on a private desktop by
-desktop_session.sh; one case per run:
+desktop_session.sh; each case with a program of its own:
 
-    window_manager_test.py PROGRAM CASE
+    window_manager_test.py PROGRAM CASE [CASE...]
 """
 
 import os
@@ -23,6 +25,11 @@ SOLVE = (245, 6, 51, 33)
 RESTORE = (245, 54, 51, 33)
 BACKGROUND = (225, 250)
 GRID = (6, 6, 225, 225)
+CLIENT_SIZE = (311, 290)
+
+WM = os.environ.get("NUVREL_DESKTOP_WM", "openbox")
+# i3 maximises no floating window; the window keeps its one size there.
+MAXIMISES = WM != "i3"
 
 
 class Failure(Exception):
@@ -80,10 +87,17 @@ class Window:
                 field("Width"), field("Height"))
 
     def frame_rect(self):
+        extents = self.prop("_NET_FRAME_EXTENTS")
+        if "=" not in extents:
+            # A window manager that does not say (i3): its frame window, the root's child.
+            return frame_window_rect(self.wid)
         # _NET_FRAME_EXTENTS: left, right, top, bottom
-        left, right, top, bottom = [int(v) for v in re.findall(r"\d+", self.prop("_NET_FRAME_EXTENTS").split("=", 1)[1])]
+        left, right, top, bottom = [int(v) for v in re.findall(r"\d+", extents.split("=", 1)[1])]
         x, y, w, h = self.client_rect()
         return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def viewable(self):
+        return "IsViewable" in run("xwininfo", "-id", str(self.wid), check_status=False)
 
     def states(self):
         return self.atoms("_NET_WM_STATE")
@@ -104,6 +118,20 @@ class Window:
         settle()
         run("xdotool", "click", str(button))
         settle()
+
+
+def frame_window_rect(wid):
+    window = wid
+    while True:
+        tree = run("xwininfo", "-tree", "-id", str(window))
+        root = int(re.search(r"Root window id: (0x[0-9a-f]+)", tree).group(1), 16)
+        parent = int(re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1), 16)
+        if parent == root:
+            break
+        window = parent
+    info = run("xwininfo", "-id", str(window))
+    field = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+    return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"))
 
 
 def windows_of(pid):
@@ -129,7 +157,8 @@ class Program:
             env["QT_SCALE_FACTOR"] = scale
         self.process = subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.main = wait_for("the puzzle window", lambda: window_named(self.process.pid, "Nuvrel v1.0"), 30.0)
-        wait_for("the window manager's frame", lambda: "=" in self.main.prop("_NET_FRAME_EXTENTS"))
+        if WM != "i3":
+            wait_for("the window manager's frame", lambda: "=" in self.main.prop("_NET_FRAME_EXTENTS"))
         settle()
 
     def box(self, title):
@@ -243,49 +272,133 @@ def case_window_menu_keys(program):
 
 
 def case_maximise_restore(program):
-    """Maximise and restore by the window menu, the title bar and the window manager's request:
-    the frame comes back where it was, and the window keeps its size in the normal state."""
+    """Maximise and restore by the window menu: the frame comes back where it was. The window
+    manager's own maximise (a double click on the title, a request) finds a window of one size,
+    which no X11 window manager maximises: it keeps that size, as it does for a resize request.
+    i3 maximises no floating window: the window menu's Maximise leaves the size as it is there."""
     main = program.main
-    before = main.frame_rect()
+    before = main.client_rect()
+    size = before[2:]
+    check(size == CLIENT_SIZE, f"the window opened at {size}, not {CLIENT_SIZE}")
     maximised = lambda: "_NET_WM_STATE_MAXIMIZED_VERT" in main.states()
-    frame_x, frame_y, frame_w, _ = before
-    title = (frame_x + frame_w // 3, frame_y + (main.client_rect()[1] - frame_y) // 2)
+    main.click(*BACKGROUND, button=3)
+    key("x")
+    if MAXIMISES:
+        check(wait_for("maximised by the window menu", maximised, 15.0), "not maximised by the window menu")
+        width, height = eventually(lambda: (main.client_rect()[2] > 600 and main.client_rect()[3] > 500,
+                                            main.client_rect()[2:]))[1]
+        check(width > 600 and height > 500, f"maximised by the window menu to only {width}x{height}")
+        check_painted(main, "maximised")
+        main.click(*BACKGROUND, button=3)
+        key("r")
+        wait_for("restored by the window menu", lambda: not maximised(), 15.0)
+        # The client area, as openbox keeps a resizable window's sizing handle under the frame
+        # for a while after the window has its one size back.
+        after = eventually(lambda: (main.client_rect() == before, main.client_rect()))
+        check(after[0], f"restored by the window menu to {after[1]}, not {before}")
+    else:
+        time.sleep(1.0)
+        check(main.client_rect()[2:] == size, f"the window menu's Maximise made it {main.client_rect()[2:]}")
+        if window_named(program.process.pid, "Nuvrel v1.0") is None:
+            raise Failure("the window went")
 
-    def title_double_click():
-        run("xdotool", "mousemove", str(title[0]), str(title[1]))
-        settle()
-        run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
-        settle()
-
-    ways = [
-        ("the window menu", lambda: (main.click(*BACKGROUND, button=3), key("x")),
-         lambda: (main.click(*BACKGROUND, button=3), key("r"))),
-        ("a double click on the title", title_double_click, None),
-        ("the window manager's request",
-         lambda: run("wmctrl", "-i", "-r", str(main.wid), "-b", "add,maximized_vert,maximized_horz"),
-         lambda: run("wmctrl", "-i", "-r", str(main.wid), "-b", "remove,maximized_vert,maximized_horz")),
-    ]
-    for name, maximise, restore in ways:
-        maximise()
-        check(wait_for(f"maximised by {name}", maximised, 15.0), f"not maximised by {name}")
-        _, _, width, height = main.client_rect()
-        check(width > 600 and height > 500, f"maximised by {name} to only {width}x{height}")
-        if restore:
-            restore()
-        else:
-            run("xdotool", "mousemove", "200", "8")
-            settle()
-            run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
-            settle()
-        wait_for(f"restored after {name}", lambda: not maximised(), 15.0)
-        after = eventually(lambda: (main.frame_rect() == before, main.frame_rect()))
-        check(after[0], f"restored after {name} to {after[1]}, not {before}")
-    # A resize request in the normal state (what a drag on the border makes) is taken back.
-    _, _, width, height = main.client_rect()
-    run("wmctrl", "-i", "-r", str(main.wid), "-e", f"0,-1,-1,{width + 140},{height + 130}")
+    frame_x, frame_y, frame_w, _ = main.frame_rect()
+    title = (frame_x + frame_w // 3, frame_y + max(1, (main.client_rect()[1] - frame_y) // 2))
+    run("xdotool", "mousemove", str(title[0]), str(title[1]))
+    settle()
+    run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+    run("wmctrl", "-i", "-r", str(main.wid), "-b", "add,maximized_vert,maximized_horz")
+    # A resize request in the normal state (what a drag on the border makes).
+    run("wmctrl", "-i", "-r", str(main.wid), "-e", f"0,-1,-1,{size[0] + 140},{size[1] + 130}")
     time.sleep(1.0)
-    size = eventually(lambda: (main.client_rect()[2:] == (width, height), main.client_rect()[2:]))
-    check(size[0], f"resized to {size[1]} in the normal state")
+    now = eventually(lambda: (main.client_rect()[2:] == size, main.client_rect()[2:]))
+    check(now[0], f"the window manager made it {now[1]} in the normal state")
+
+
+def check_painted(window, name):
+    """The client area a window manager gives beyond the dialog's own is drawn in the dialog's
+    background (bands along its right and bottom edges)."""
+    _, _, w, h = window.client_rect()
+    background = window.grab((BACKGROUND[0], BACKGROUND[1], 1, 1))[0][0]
+    for rect in ((CLIENT_SIZE[0], 0, w - CLIENT_SIZE[0], h), (0, CLIENT_SIZE[1], w, h - CLIENT_SIZE[1])):
+        pixels = window.grab(rect)
+        stray = sum(1 for row in pixels for p in row if p != background)
+        check(stray == 0, f"{name}: {stray} pixels of {rect} are not the background {background}")
+
+
+def case_one_size(program):
+    """The window opens floating at its own size (a tiling window manager would fit it to a
+    tile)."""
+    main = program.main
+    size = main.client_rect()[2:]
+    check(size == CLIENT_SIZE, f"the window opened at {size}, not {CLIENT_SIZE}")
+
+
+def case_border_drag(program):
+    """A drag on the frame's corners and edges leaves the size as it was, and a right click
+    where the frame was pulled to opens no menu over a grey void: nothing was added."""
+    main = program.main
+    size = main.client_rect()[2:]
+    for dx, dy, name in ((1, 1, "bottom-right corner"), (1, 0, "right edge"), (0, 1, "bottom edge")):
+        fx, fy, fw, fh = main.frame_rect()
+        cx, cy, cw, ch = main.client_rect()
+        # Just inside the frame's border where it has one, else just outside the window (the
+        # resize handles of mutter and KWin lie there).
+        right = fx + fw - 2 if fx + fw - (cx + cw) >= 3 else cx + cw + 2
+        bottom = fy + fh - 2 if fy + fh - (cy + ch) >= 3 else cy + ch + 2
+        x = right if dx else cx + cw // 2
+        y = bottom if dy else cy + ch // 2
+        run("xdotool", "mousemove", str(x), str(y))
+        settle()
+        run("xdotool", "mousedown", "1")
+        for step in range(1, 7):
+            run("xdotool", "mousemove", str(x + dx * 12 * step), str(y + dy * 12 * step))
+            time.sleep(0.05)
+        run("xdotool", "mouseup", "1")
+        time.sleep(0.6)
+        now = eventually(lambda: (main.client_rect()[2:] == size, main.client_rect()[2:]), 3.0)
+        check(now[0], f"a drag on the {name} made it {now[1]}, not {size}")
+
+
+def case_box_not_minimised(program):
+    """A modal box has no minimise: where the window manager offers one all the same, the box
+    (and the puzzle window the window manager takes along) comes back at once."""
+    main = program.main
+    main.click(*BACKGROUND, button=3)
+    key("a")
+    about = program.box("关于 Nuvrel")
+    actions = about.atoms("_NET_WM_ALLOWED_ACTIONS")
+    for action in ("_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"):
+        check(action not in actions, f"About: the window manager allows {action}")
+    run("xdotool", "windowminimize", str(about.wid))
+    time.sleep(1.0)
+    shown = eventually(lambda: (about.viewable() and main.viewable(), about.viewable(), main.viewable()))
+    check(shown[0], f"after minimising the About box: About shown {shown[1]}, the puzzle window shown {shown[2]}")
+    key("Escape")
+    wait_for("the About box to close", lambda: window_named(program.process.pid, "关于 Nuvrel") is None)
+
+
+def case_box_keeps_keyboard(program):
+    """With a modal box open, a click on the puzzle window leaves the keyboard with the box:
+    Escape closes About, Enter the invalid-input box."""
+    main = program.main
+    main.click(*BACKGROUND, button=3)
+    key("a")
+    program.box("关于 Nuvrel")
+    main.click(*BACKGROUND)
+    key("Escape")
+    closed = eventually(lambda: (window_named(program.process.pid, "关于 Nuvrel") is None,), 3.0)
+    check(closed[0], "after a click on the puzzle window Escape did not close the About box")
+    for column in (0, 1):
+        main.click(6 + 25 * column + 12, 6 + 12)
+        key("1")
+    main.click(SOLVE[0] + 20, SOLVE[1] + 15)
+    program.box("nuvrel")
+    main.click(*BACKGROUND)
+    key("Return")
+    closed = eventually(lambda: (window_named(program.process.pid, "nuvrel") is None,), 3.0)
+    check(closed[0], "after a click on the puzzle window Enter did not close the invalid-input box")
+    check(program.process.poll() is None, "the program ended")
 
 
 def case_centred_frame(program):
@@ -415,26 +528,36 @@ def case_about_icon_at_scale_1_5(program):
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
 
 
+def run_case(path, case):
+    # A case named "..._at_scale_1_5" runs at a scale of 1.5.
+    at_scale = re.search(r"_at_scale_(\d+(?:_\d+)?)$", case)
+    started = time.monotonic()
+    try:
+        program = Program(path, scale=at_scale.group(1).replace("_", ".") if at_scale else None)
+    except Failure as failure:
+        print(f"FAIL {case} under {WM}: {failure}")
+        return False
+    try:
+        CASES[case](program)
+    except Failure as failure:
+        print(f"FAIL {case} under {WM}: {failure}")
+        return False
+    finally:
+        program.close()
+    print(f"PASS {case} under {WM} ({time.monotonic() - started:.1f} s)")
+    return True
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
-        print(f"usage: {sys.argv[0]} PROGRAM CASE, CASE one of {', '.join(CASES)}")
+    if len(sys.argv) < 3 or any(case not in CASES for case in sys.argv[2:]):
+        print(f"usage: {sys.argv[0]} PROGRAM CASE [CASE...], CASE one of {', '.join(CASES)}")
         return 2
     for tool in ("xdotool", "xprop", "xwininfo", "import", "wmctrl"):
         if not shutil.which(tool):
             print(f"SKIP: {tool} is not installed (scripts/deps.sh installs it)")
             return SKIP
-    # A case named "..._at_scale_1_5" runs at a scale of 1.5.
-    at_scale = re.search(r"_at_scale_(\d+(?:_\d+)?)$", sys.argv[2])
-    program = Program(sys.argv[1], scale=at_scale.group(1).replace("_", ".") if at_scale else None)
-    try:
-        CASES[sys.argv[2]](program)
-    except Failure as failure:
-        print(f"FAIL {sys.argv[2]}: {failure}")
-        return 1
-    finally:
-        program.close()
-    print(f"PASS {sys.argv[2]}")
-    return 0
+    failed = [case for case in sys.argv[2:] if not run_case(sys.argv[1], case)]
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
