@@ -4,8 +4,9 @@
 
 #include <cstddef>
 
-// Standard output through a buffer of our own: writes of the full buffer only, so that where
-// they fall depends on the text alone, and no more writing after the first one fails.
+// Standard output through a buffer of our own: a full buffer goes out up to its last line end,
+// so that where writes fall depends on the text alone and a run ended by a signal leaves whole
+// lines only; no more writing after the first write fails.
 class Output {
 public:
     // Both return false once a write has failed; Error() then tells why.
@@ -15,7 +16,7 @@ public:
     int Error() const { return m_error; }
 
 private:
-    bool WriteBuffer();
+    bool Write(size_t length);
 
     char m_buffer[1 << 16];
     size_t m_length { 0 };

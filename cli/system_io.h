@@ -8,16 +8,19 @@
 // Errors are errno values on every system, so that strerror() names them the same way.
 
 // Readies the standard streams, first thing in main: they carry bytes as they are (no "\r\n"
-// for "\n" on Windows), and a stream closed at start keeps its number taken by a descriptor that
+// for "\n" on Windows); a stream closed at start keeps its number taken by a descriptor that
 // fails every read or write as the closed one would (EBADF), so that no file or pipe the
-// program opens becomes "standard input" or takes the answers.
+// program opens becomes "standard input" or takes the answers; and on POSIX a termination
+// signal (SIGTERM, SIGINT, SIGHUP) that comes while answers are written ends the program once
+// they are out, so that a killed run leaves whole lines.
 void PrepareStandardStreams();
 
 // The cores this process may run on; at least 1.
 unsigned UsableCoreCount();
 
-// Writes up to `length` bytes of `text` to standard output; returns how many, or -1 with the
-// reason in `error`.
+// Writes `text` to standard output, all of it unless a write fails: returns how many bytes, or
+// -1 with the reason in `error`. A termination signal that comes meanwhile takes effect once
+// the text is out (see PrepareStandardStreams).
 long long WriteStandardOutput(const char* text, size_t length, int& error);
 
 // An input read from start to end: standard input, or a file opened by name.

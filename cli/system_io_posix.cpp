@@ -3,7 +3,9 @@
 
 #include "cli/system_io.h"
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
@@ -19,13 +21,51 @@ struct InputWakeup::Channel {
     int ends[2] { -1, -1 };
 };
 
+namespace {
+
+// A termination signal that comes while answers are being written waits for that write: the
+// system would otherwise cut the write short, and the output would end inside a line. The
+// handler and the writer each set their own flag before they read the other's (in one order
+// for all threads), so a write has either begun before the handler looks, and the writer ends
+// the process after it, or it never begins.
+constexpr int kTerminationSignals[] = { SIGTERM, SIGINT, SIGHUP };
+std::atomic<bool> writing { false };
+std::atomic<int> pendingSignal { 0 };
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "the flags are shared with a signal handler");
+
+void EndBySignal(int signal)
+{
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void DeferDuringWrite(int signal)
+{
+    pendingSignal = signal;
+    if (!writing)
+        EndBySignal(signal);
+}
+
+} // namespace
+
 // /dev/null opened the other way round: write-only on 0, read-only on 1 and 2, each lands on the
-// lowest free number, which is the closed stream's own.
+// lowest free number, which is the closed stream's own. A signal the caller had ignored stays
+// ignored.
 void PrepareStandardStreams()
 {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (fcntl(fd, F_GETFD) == -1 && errno == EBADF)
             [[maybe_unused]] const int reserved = open("/dev/null", (fd == STDIN_FILENO ? O_WRONLY : O_RDONLY));
+    }
+    for (int signal : kTerminationSignals) {
+        struct sigaction action {};
+        if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN)
+            continue;
+        action = {};
+        action.sa_handler = DeferDuringWrite;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
     }
 }
 
@@ -38,17 +78,29 @@ unsigned UsableCoreCount()
     return count < 1 ? 1 : static_cast<unsigned>(count);
 }
 
+// The whole text, or up to a failure: a signal that interrupts the write is held until the end.
 long long WriteStandardOutput(const char* text, size_t length, int& error)
 {
-    for (;;) {
-        const ssize_t written = write(STDOUT_FILENO, text, length);
-        if (written >= 0)
-            return written;
-        if (errno != EINTR) {
+    // A signal whose handler found no write under way ends the process now, before this one.
+    writing = true;
+    if (const int signal = pendingSignal)
+        EndBySignal(signal);
+    size_t done = 0;
+    long long result = 0;
+    while (done < length) {
+        const ssize_t written = write(STDOUT_FILENO, text + done, length - done);
+        if (written >= 0) {
+            done += static_cast<size_t>(written);
+        } else if (errno != EINTR) {
             error = errno;
-            return -1;
+            result = -1;
+            break;
         }
     }
+    writing = false;
+    if (const int signal = pendingSignal)
+        EndBySignal(signal);
+    return result < 0 ? result : static_cast<long long>(done);
 }
 
 InputFile::InputFile(const char* path)

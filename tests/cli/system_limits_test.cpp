@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 
 namespace {
 
@@ -42,14 +43,15 @@ std::string Repeated(const std::string& line, int count)
     return text;
 }
 
-// Runs `command` through the shell, with "$S" the program and "$B" a file holding `boards`
-// (one board by default); a run that hangs ends after 20 s with status 124.
+// Runs `command` through the shell, with "$S" the program, "$B" a file holding `boards` (one
+// board by default) and "$O" the file that collects the shell's standard output; a run that
+// hangs ends after 20 s with status 124.
 ShellRun RunInShell(const std::string& command, const std::string& boards = Repeated(kPuzzle, 1))
 {
     const std::string board = WriteTempFile("board", boards);
     const std::string out = WriteTempFile("shell_out", "");
     const std::string err = WriteTempFile("shell_err", "");
-    const std::string script = "S='" NUVREL_SOLVE_PATH "' B='" + board + "' timeout 20 sh -c '" + command +
+    const std::string script = "S='" NUVREL_SOLVE_PATH "' B='" + board + "' O='" + out + "' timeout 20 sh -c '" + command +
                                "' >'" + out + "' 2>'" + err + "' </dev/null";
     const int raw = std::system(script.c_str());
     ShellRun run { WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err) };
@@ -86,6 +88,9 @@ TEST(ClosedStreams, AreErrorsWithEveryJobCountAndNeverHang)
 
 TEST(FewDescriptors, LeaveTheInputsTheirsBeforeTheWakeUpPipe)
 {
+#ifdef NUVREL_SANITIZED
+    GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own beyond the limit";
+#endif
     if (std::system("command -v prlimit >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "prlimit (util-linux) is not installed";
     // Three standard streams and two more: room for the pipe or for a file, not both.
@@ -93,6 +98,26 @@ TEST(FewDescriptors, LeaveTheInputsTheirsBeforeTheWakeUpPipe)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, std::string(kSolution) + "\n");
     EXPECT_EQ(run.err, "");
+}
+
+TEST(TerminationSignal, LeavesWholeAnswersOnly)
+{
+    // Far more boards than any machine solves between the first write and the signal.
+    constexpr int kBoards = 300000;
+    for (const auto& [signal, jobs] : { std::pair { "TERM", "1" }, std::pair { "INT", "1" }, std::pair { "TERM", "4" } }) {
+        // The program is the shell itself, by exec, so it has the signal's own disposition (a
+        // background job of a shell would ignore SIGINT); a watcher sends the signal once the
+        // first answers are out.
+        const ShellRun run = RunInShell(std::string("(while [ ! -s \"$O\" ]; do sleep 0.01; done; kill -") + signal +
+                                            " $$) & exec \"$S\" -j " + jobs + " \"$B\"",
+                                        Repeated(kPuzzle, kBoards));
+        const size_t line = sizeof kSolution; // the answer and its line end
+        ASSERT_GT(run.out.size(), 0u) << signal << " -j " << jobs;
+        EXPECT_LT(run.out.size(), line * kBoards) << signal << " -j " << jobs << ": the run ended before the signal";
+        EXPECT_EQ(run.out.size() % line, 0u) << signal << " -j " << jobs;
+        // Compared as a whole but reported briefly: the output runs to megabytes.
+        EXPECT_TRUE(run.out == Repeated(kSolution, int(run.out.size() / line))) << signal << " -j " << jobs << ": a line is cut or wrong";
+    }
 }
 
 TEST(LittleAddressSpace, FewerThreadsDoTheWork)
