@@ -1,5 +1,5 @@
 // A batch filled, solved and written: the size of a batch, the answers in input order, and the
-// messages for invalid lines and unreadable files at the places the answers put them.
+// messages for invalid lines and unreadable files in the same order.
 
 #include "cli/batch.h"
 

@@ -13,7 +13,9 @@ class Output;
 
 // A stretch of the input answered as one piece of work: filled in input order, solved on any
 // thread, written in input order. Messages for standard error travel with it, so that they
-// come out where the answers put them, however many threads solve.
+// come out in input order, and the same ones for any number of threads. They are written when
+// their batch is, while its answers wait in the output's buffer: where both streams reach one
+// place (2>&1), a message comes ahead of the answers written with it.
 struct Batch {
     // The board's 81 cell values until it is solved, then its answer line.
     struct Board {
