@@ -304,6 +304,12 @@ TEST(WindowMenu, AltWithAMouseButtonOrAKeyIsNoTap)
              widget->move(widget->pos() + QPoint(40, 30));
              QCoreApplication::processEvents();
          }},
+        // What openbox's Alt+drag shows the window before it moves it: it takes the keyboard.
+        {"window deactivated",
+         [](MenuDialog& d, HWND) {
+             QEvent deactivate(QEvent::WindowDeactivate);
+             QApplication::sendEvent(Widget(d), &deactivate);
+         }},
         {"another key", [](MenuDialog&, HWND focus) { Press(focus, Qt::Key_Shift, Qt::AltModifier | Qt::ShiftModifier); }},
     };
     for (const Case& c : cases) {
