@@ -119,10 +119,14 @@ void MoveClientTo(QWidget& widget, QPoint client)
 // (minimum = maximum) in the normal state, as every X11 window manager then forbids the drag on
 // the border and a tiling one floats the window; the rule is lifted only while the window is
 // maximised (from the window menu), as no window manager maximises a window of one size.
+// On Wayland the toolkit draws the frame, whose maximise button asks for the state whatever
+// the size rule, and a window that cannot take the size the compositor then gives it ends
+// the connection: there the rule is the minimum only, and HoldFixedSize takes the size back.
 void FixSize(QWidget& widget, QSize size)
 {
     widget.setMinimumSize(size);
-    widget.setMaximumSize(size);
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        widget.setMaximumSize(size);
 }
 
 void FreeSize(QWidget& widget, QSize size)
