@@ -19,8 +19,8 @@ packages=(
   xvfb xauth gdb valgrind
   openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2-core python3-pyatspi
   # The window managers tests/desktop checks the window under (xfwm4 keeps its settings in
-  # xfconf; KWin draws its default Breeze frame).
-  xfwm4 xfconf mutter kwin-x11 kwin-style-breeze i3-wm
+  # xfconf; KWin draws its default Breeze frame), and weston with the toolkit's Wayland plugin.
+  xfwm4 xfconf mutter kwin-x11 kwin-style-breeze i3-wm weston qt6-wayland
   zlib1g-dev
   desktop-file-utils appstream man-db groff-base
   dpkg-dev lintian

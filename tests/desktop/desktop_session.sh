@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs a command on a private virtual desktop: an Xvfb display, a window manager in its default
-# configuration (openbox unless --wm names another: openbox, xfwm4, mutter, kwin, i3) and a
-# private session bus (the accessibility bus starts on it on demand; xfwm4, mutter and KWin
-# want one too). The command finds the window manager's name in NUVREL_DESKTOP_WM.
+# configuration (openbox unless --wm names another: openbox, xfwm4, mutter, kwin, i3, or
+# weston, a Wayland compositor in a window of the display, the command's programs its clients
+# through WAYLAND_DISPLAY) and a private session bus (the accessibility bus starts on it on
+# demand; xfwm4, mutter and KWin want one too). The command finds the window manager's name in
+# NUVREL_DESKTOP_WM.
 # Exits 77, which CTest reports as a skip, when a part of that desktop is not installed or the
 # window manager cannot start.
 #   tests/desktop/desktop_session.sh [--wm=NAME] command [arguments...]
@@ -17,12 +19,17 @@ case $wm in
   mutter) wm_command=(mutter --x11 --replace) ;;
   kwin) wm_command=(kwin_x11 --replace) ;;
   i3) wm_command=(i3 -c /dev/null) ;;
+  weston) wm_command=(weston --backend=x11-backend.so --width=1024 --height=768 --idle-time=0) ;;
   *) echo "unknown window manager $wm" >&2; exit 2 ;;
 esac
 
 for tool in Xvfb "${wm_command[0]}" dbus-run-session xdotool xprop xmessage; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/deps.sh installs it)"; exit 77; }
 done
+if [ "$wm" = weston ]; then
+  ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+    { echo "SKIP: the toolkit's Wayland plugin is not installed (qt6-wayland)"; exit 77; }
+fi
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core is not installed (scripts/deps.sh installs it)"; exit 77; }
 
 # The window manager and the command share one session bus.
@@ -41,6 +48,30 @@ if [ "$wm" = i3 ]; then
   : >"$work/i3.conf"
   wm_command=(i3 -c "$work/i3.conf")
 fi
+if [ "$wm" = weston ]; then
+  # A socket of the compositor's own, in a runtime folder of the session's own.
+  mkdir -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wm-$$
+  env -u QT_SCALE_FACTOR "${wm_command[@]}" --socket="$WAYLAND_DISPLAY" >"$work/wm.log" 2>&1 &
+  kill_on_exit $!
+  wm_pid=$!
+  # The desktop is ready once its shell has drawn the panel.
+  for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && grep -q "launching '.*weston-desktop-shell'" "$work/wm.log" && break
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if ! kill -0 "$wm_pid" 2>/dev/null || [ ! -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; then
+    echo "SKIP: weston cannot start on the virtual display; its output:"
+    cat "$work/wm.log"
+    exit 77
+  fi
+  sleep 1
+  export NUVREL_DESKTOP_WM=$wm
+  "$@"
+  exit $?
+fi
+
 # KWin is a Qt program too: it must not take the test's scale or platform.
 env -u QT_SCALE_FACTOR "${wm_command[@]}" >"$work/wm.log" 2>&1 &
 kill_on_exit $!
