@@ -277,6 +277,12 @@ void KeepFrame(QWidget& widget)
 void MarkAsOwnedWindow(QWidget& widget)
 {
     KeepFrame(widget);
+    // The toolkit's own boxes (the message box) take the frame of a layer dialog with a window
+    // menu: a caption and a close button only. Left to the toolkit's defaults, the box goes
+    // without any frame on Wayland.
+    if (!AsLayerWidget(&widget) && !widget.isVisible())
+        widget.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint);
     xcb_connection_t* connection = DesktopConnection();
     if (!connection)
         return;

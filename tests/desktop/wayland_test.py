@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The program as a Wayland client of weston, whose output is a window of the X display the
 test drives (desktop_session.sh --wm=weston): the About box's maximise button, which the
-toolkit's frame draws on every window, maximises the box and the program goes on. Windows are
-found as the parts of the screen that change; one case per run:
+toolkit's frame draws on every window, maximises the box and the program goes on. Windows
+are found as the parts of the screen that change; one case per run:
 
     wayland_test.py PROGRAM CASE
 """
@@ -80,9 +80,8 @@ def click(x, y, button=1):
     time.sleep(0.4)
 
 
-def case_box_maximise(path):
-    """The About box's maximise button: the program does not end, the box fills the desktop."""
-    # The desktop as its shell has finished drawing it.
+def quiet_desktop():
+    """The desktop as its shell has finished drawing it."""
     empty = screen()
     for _ in range(30):
         time.sleep(0.3)
@@ -90,9 +89,25 @@ def case_box_maximise(path):
         if changed(empty, now) is None:
             break
         empty = now
+    return empty
+
+
+def start(path):
     env = dict(os.environ, QT_QPA_PLATFORM="wayland")
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    program = subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    return subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+
+
+def stop(program):
+    if program.poll() is None:
+        program.terminate()
+        program.wait(timeout=10)
+
+
+def case_box_maximise(path):
+    """The About box's maximise button: the program does not end, the box fills the desktop."""
+    empty = quiet_desktop()
+    program = start(path)
     try:
         main = settled_change(empty, "the puzzle window")
         shown = screen()
@@ -113,9 +128,7 @@ def case_box_maximise(path):
         check(grown and grown[2] - grown[0] > width * 3 // 4 and grown[3] - grown[1] > (height - PANEL) * 3 // 4,
               f"the About box is not maximised: the screen changed in {grown}")
     finally:
-        if program.poll() is None:
-            program.terminate()
-            program.wait(timeout=10)
+        stop(program)
 
 
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
