@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
-
 // What the batch solver asks of the operating system, in one place: reading its inputs,
 // writing standard output, waiting for input while another thread may have to end the wait,
 // and the number of cores. system_io_posix.cpp and system_io_windows.cpp implement it.
 // Errors are errno values on every system, so that strerror() names them the same way.
+
+#include <cstddef>
 
 // Readies the standard streams, first thing in main: they carry bytes as they are (no "\r\n"
 // for "\n" on Windows); a stream closed at start keeps its number taken by a descriptor that
