@@ -32,14 +32,16 @@ if [ "$wm" = weston ]; then
 fi
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core is not installed (scripts/deps.sh installs it)"; exit 77; }
 
-# The window manager and the command share one session bus.
+# The window manager and the command share one session bus. The services it starts must not
+# take the caller's toolkit platform either (KWin's shortcut service would stay running on the
+# offscreen one after the desktop has gone).
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 if [ -z "${NUVREL_DESKTOP_BUS:-}" ]; then
   NUVREL_DESKTOP_BUS=1 exec dbus-run-session -- "$0" --wm="$wm" "$@"
 fi
 
 source "$(dirname "$0")/../../scripts/virtual_display.sh"
 start_virtual_display 1024x768x24
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 work=$(mktemp -d)
 kill_rm() { kill_exit_pids; rm -rf "$work"; }
 trap kill_rm EXIT
