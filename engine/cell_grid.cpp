@@ -1,12 +1,13 @@
 // The cell grid: loading a board, the verbs that change candidates (listed in cell_grid.h),
 // propagation in its four steps, and the two searches, the count that branches where conflicts
 // were seen and the search in row-major order. The matching of a unit is in unit_matching.cpp,
-// the stack and band tables in stack_band_patterns.cpp; the place search of one digit across all
-// units (PatternExists) is here.
+// the stack and band tables in stack_band_patterns.cpp, the place search of one digit across all
+// units in digit_pattern.cpp.
 
 #include "engine/cell_grid.h"
 
 #include "engine/digit_bits.h"
+#include "engine/digit_pattern.h"
 #include "engine/search_limits.h"
 #include "engine/stack_band_patterns.h"
 #include "engine/sudoku_units.h"
@@ -22,54 +23,6 @@ int SharedUnit(int cell, int peer)
     if (cell % 9 == peer % 9)
         return 9 + cell % 9;
     return 18 + (cell / 27) * 3 + (cell % 9) / 3;
-}
-
-// Columns of the boxes of one band that `boxes` (three bits, one per stack) names.
-unsigned ColumnsOfBoxes(unsigned boxes)
-{
-    return (boxes & 1u ? 0x7u : 0u) | (boxes & 2u ? 0x38u : 0u) | (boxes & 4u ? 0x1C0u : 0u);
-}
-
-// Whether one digit, with places `rows` (bit c of rows[r] for the cell in row r, column c), can
-// take a place in every unit of `need` and at most one in any unit of `open` (units numbered
-// as everywhere: rows, then columns, then boxes). A plain search on the unit with fewest places;
-// it answers yes when `budget` runs out, as it never needs to be more than a quick refutation.
-bool PatternExists(const unsigned rows[9], uint32_t need, uint32_t open, int& budget)
-{
-    if (need == 0 || --budget < 0)
-        return true;
-    unsigned usable[9];
-    for (int r = 0; r < 9; ++r)
-        usable[r] = (open >> r & 1u) ? rows[r] & (open >> 9) & ColumnsOfBoxes(open >> (18 + r / 3 * 3) & 7u) : 0;
-    int best = -1, fewest = 10;
-    for (uint32_t left = need; left; left &= left - 1) {
-        const int u = __builtin_ctz(left);
-        int places = 0;
-        if (u < 9) {
-            places = CountBits(usable[u]);
-        } else if (u < 18) {
-            for (int r = 0; r < 9; ++r)
-                places += usable[r] >> (u - 9) & 1u;
-        } else {
-            const int band = (u - 18) / 3, stack = (u - 18) % 3;
-            for (int r = 3 * band; r < 3 * band + 3; ++r)
-                places += CountBits(usable[r] & (0x7u << (3 * stack)));
-        }
-        if (places < fewest) {
-            fewest = places;
-            best = u;
-        }
-    }
-    for (int k = 0; k < 9; ++k) {
-        const int cell = Units().cells[best][k];
-        const int r = cell / 9, c = cell % 9;
-        if (!(usable[r] >> c & 1u))
-            continue;
-        const uint32_t taken = 1u << r | 1u << (9 + c) | 1u << (18 + r / 3 * 3 + c / 3);
-        if (PatternExists(rows, need & ~taken, open & ~taken, budget))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
