@@ -1,6 +1,8 @@
 // A top-level window on the desktop: the frame the window manager draws as the style asks (and
-// its extents, known before the window is shown), the marks of a window owned by another, the
-// show states and the size a window without a sizing border holds, and the icons it offers.
+// its extents, known before the window is shown, and its place kept once it is drawn), the
+// marks of a window owned by another (never left minimised, passed the activation of its
+// disabled owner), the show states and the one size a window without a sizing border holds
+// in the normal state, and the icons it offers.
 
 #include "platform/messages.h"
 #include "platform/qt/painting_internal.h"
