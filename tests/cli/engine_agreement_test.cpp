@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,14 +27,6 @@ std::string EngineAnswer(const std::string& board)
     for (int n = 0; n < 81; ++n)
         answer += static_cast<char>('0' + g_nBoard[n / 9][n % 9]);
     return answer;
-}
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // The answers the program owes a file, line by line, found without its line reader: a line
@@ -108,7 +98,7 @@ class RepositoryFile : public testing::TestWithParam<std::string> {};
 // one thread, on the default number, and from a pipe.
 TEST_P(RepositoryFile, EveryAnswerIsTheEnginesOwn)
 {
-    const std::string text = ReadText(GetParam());
+    const std::string text = ReadFile(GetParam());
     const std::string boards = LeadingWords(text);
     const Expected forText = ExpectedAnswers(text);
     const Expected forBoards = ExpectedAnswers(boards);

@@ -3,25 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
-
-std::string ReadSample()
-{
-    std::ifstream file(NUVREL_CLI_TEST_DATA "/sample.txt", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Every kind of line, repeated into many batches, each repetition also shifting where the
 // batches cut: boards of every outcome, invalid lines, comments, blank lines, CRLF endings.
 std::string MixedInput(int repetitions)
 {
-    const std::string sample = ReadSample();
+    const std::string sample = ReadFile(NUVREL_CLI_TEST_DATA "/sample.txt");
     const std::string board = kPuzzle;
     std::string input;
     for (int i = 0; i < repetitions; ++i) {

@@ -267,14 +267,6 @@ long long ReadWithin(Handle fd, char* buffer, size_t size, int timeoutMs)
 
 #endif
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // Starts the program with standard input `input` and standard error into errPath, and its
 // output where outputTo says.
 Child StartSolver(const std::vector<std::string>& args, Handle input, OutputTo outputTo, const std::string& outPath,
@@ -317,6 +309,14 @@ SolverRun FinishRun(int status, const std::string& outPath, const std::string& e
 }
 
 } // namespace
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 std::string WriteTempFile(const std::string& name, const std::string& text)
 {

@@ -57,4 +57,7 @@ private:
 // A file in the test's temporary folder holding `text`; returns its path.
 std::string WriteTempFile(const std::string& name, const std::string& text);
 
+// A file's bytes as they are; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 std::vector<std::string> SplitLines(const std::string& text);
