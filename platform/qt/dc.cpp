@@ -3,6 +3,7 @@
 
 #include "platform/dc.h"
 
+#include "platform/qt/live_records.h"
 #include "platform/qt/painting_internal.h"
 #include "platform/qt/window_internal.h"
 #include "platform/window.h"
@@ -10,13 +11,12 @@
 
 #include <QWidget>
 
-#include <unordered_set>
 
 namespace {
 
-std::unordered_set<DcRecord*>& LiveDcs()
+LiveRecords<DcRecord>& LiveDcs()
 {
-    static std::unordered_set<DcRecord*> live;
+    static LiveRecords<DcRecord> live;
     return live;
 }
 
@@ -37,12 +37,12 @@ DcRecord::DcRecord(QWidget* widget, QPainter* painter)
     : widget(widget), painter(painter), textColor(GetSysColor(COLOR_WINDOWTEXT)),
       bkColor(GetSysColor(COLOR_WINDOW))
 {
-    LiveDcs().insert(this);
+    LiveDcs().Add(this);
 }
 
 DcRecord::~DcRecord()
 {
-    LiveDcs().erase(this);
+    LiveDcs().Remove(this);
     if (wrapper)
         wrapper->m_hDC = nullptr;
     if (owner)
@@ -51,8 +51,7 @@ DcRecord::~DcRecord()
 
 DcRecord* LiveDc(HDC hdc)
 {
-    auto* record = reinterpret_cast<DcRecord*>(hdc);
-    return record && LiveDcs().count(record) ? record : nullptr;
+    return LiveDcs().Find(hdc);
 }
 
 CDC* CDC::FromHandle(HDC hdc)

@@ -1,7 +1,8 @@
 #include "platform/gdi.h"
 
+#include "platform/qt/live_records.h"
+
 #include <new>
-#include <unordered_set>
 
 struct BrushRecord {
     COLORREF color;
@@ -36,9 +37,9 @@ constexpr COLORREF kClassicColours[] = {
 
 // Never destroyed: brushes held by static objects are freed during static destruction,
 // possibly after this file's own statics would have gone.
-std::unordered_set<const BrushRecord*>& LiveBrushes()
+LiveRecords<BrushRecord>& LiveBrushes()
 {
-    static auto* live = new std::unordered_set<const BrushRecord*>;
+    static auto* live = new LiveRecords<BrushRecord>;
     return *live;
 }
 
@@ -57,7 +58,7 @@ HBRUSH CreateSolidBrush(COLORREF color)
     if (!brush)
         return nullptr;
     try {
-        LiveBrushes().insert(brush);
+        LiveBrushes().Add(brush);
     } catch (const std::bad_alloc&) {
         delete brush;
         return nullptr;
@@ -67,21 +68,21 @@ HBRUSH CreateSolidBrush(COLORREF color)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
-    auto* brush = static_cast<BrushRecord*>(object);
-    if (!brush || LiveBrushes().erase(brush) == 0)
+    BrushRecord* brush = LiveBrushes().Find(object);
+    if (!brush)
         return FALSE;
+    LiveBrushes().Remove(brush);
     delete brush;
     return TRUE;
 }
 
 COLORREF BrushColor(HBRUSH brush)
 {
-    if (!brush || LiveBrushes().count(brush) == 0)
-        return CLR_INVALID;
-    return brush->color;
+    const BrushRecord* record = LiveBrushes().Find(brush);
+    return record ? record->color : CLR_INVALID;
 }
 
 int LiveBrushCount()
 {
-    return static_cast<int>(LiveBrushes().size());
+    return static_cast<int>(LiveBrushes().Count());
 }

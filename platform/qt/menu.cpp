@@ -3,17 +3,17 @@
 #include "platform/menu.h"
 
 #include "platform/cstring.h"
+#include "platform/qt/live_records.h"
 #include "platform/qt/menu_internal.h"
 #include "platform/qt/window_internal.h"
 
 #include <cstring>
-#include <unordered_set>
 
 namespace {
 
-std::unordered_set<MenuRecord*>& LiveMenus()
+LiveRecords<MenuRecord>& LiveMenus()
 {
-    static std::unordered_set<MenuRecord*> live;
+    static LiveRecords<MenuRecord> live;
     return live;
 }
 
@@ -33,20 +33,19 @@ MenuItem* FindItem(MenuRecord* menu, UINT item, UINT flags)
 
 MenuRecord::MenuRecord()
 {
-    LiveMenus().insert(this);
+    LiveMenus().Add(this);
 }
 
 MenuRecord::~MenuRecord()
 {
-    LiveMenus().erase(this);
+    LiveMenus().Remove(this);
     if (wrapper)
         wrapper->m_hMenu = nullptr;
 }
 
 MenuRecord* LiveMenu(HMENU menu)
 {
-    auto* record = reinterpret_cast<MenuRecord*>(menu);
-    return record && LiveMenus().count(record) ? record : nullptr;
+    return LiveMenus().Find(menu);
 }
 
 CMenu* CMenu::FromHandle(HMENU menu)

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/qt/dialog_internal.h"
 #include "platform/qt/input_internal.h"
+#include "platform/qt/live_records.h"
 #include "platform/qt/menu_internal.h"
 #include "platform/qt/message_internal.h"
 #include "platform/qt/window_internal.h"
@@ -18,7 +19,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace {
 
@@ -29,23 +29,23 @@ std::vector<WindowRecord*>& Records()
     return records;
 }
 
-std::unordered_set<WindowRecord*>& LiveSet()
+LiveRecords<WindowRecord>& LiveSet()
 {
-    static std::unordered_set<WindowRecord*> live;
+    static LiveRecords<WindowRecord> live;
     return live;
 }
 
 void RegisterRecord(WindowRecord* record)
 {
     Records().push_back(record);
-    LiveSet().insert(record);
+    LiveSet().Add(record);
 }
 
 void UnregisterRecord(WindowRecord* record)
 {
     auto& records = Records();
     records.erase(std::remove(records.begin(), records.end(), record), records.end());
-    LiveSet().erase(record);
+    LiveSet().Remove(record);
 }
 
 std::vector<QPointer<QWidget>>& Dispatching()
@@ -121,10 +121,7 @@ WindowRecord::~WindowRecord() = default;
 
 WindowRecord* LiveRecord(HWND hwnd)
 {
-    auto* record = reinterpret_cast<WindowRecord*>(hwnd);
-    if (!record || LiveSet().count(record) == 0)
-        return nullptr;
-    return record;
+    return LiveSet().Find(hwnd);
 }
 
 std::vector<HWND> AllWindows()
