@@ -41,7 +41,13 @@ if [ -z "${NUVREL_DESKTOP_BUS:-}" ]; then
 fi
 
 source "$(dirname "$0")/../../scripts/virtual_display.sh"
-start_virtual_display 1024x768x24
+# weston's window is its screen, 1024 x 768; the display around it leaves the pointer room to
+# leave that window and come back in, which is how weston learns where the pointer is.
+if [ "$wm" = weston ]; then
+  start_virtual_display 1280x800x24
+else
+  start_virtual_display 1024x768x24
+fi
 work=$(mktemp -d)
 kill_rm() { kill_exit_pids; rm -rf "$work"; }
 trap kill_rm EXIT

@@ -16,6 +16,8 @@ import time
 SKIP = 77
 # weston's panel, whose clock changes by itself.
 PANEL = 40
+# weston's screen, a window at the top left of the display (desktop_session.sh).
+WESTON_SIZE = (1024, 768)
 
 
 class Failure(Exception):
@@ -73,9 +75,18 @@ def settled_change(before, what, outside=None, timeout=15.0):
     raise Failure(f"timed out waiting for {what}")
 
 
+def pointer():
+    location = dict(field.split(":") for field in run("xdotool", "getmouselocation").split()[:2])
+    return int(location["x"]), int(location["y"])
+
+
 def click(x, y, button=1):
+    # weston follows the pointer only once it has entered weston's window: from outside it, in.
+    run("xdotool", "mousemove", "1270", "790")
+    time.sleep(0.2)
     run("xdotool", "mousemove", str(x), str(y))
     time.sleep(0.3)
+    check(pointer() == (x, y), f"the pointer is at {pointer()}, not at {(x, y)}")
     run("xdotool", "click", str(button))
     time.sleep(0.4)
 
@@ -123,7 +134,7 @@ def case_box_maximise(path):
         time.sleep(1.5)
         if program.poll() is not None:
             raise Failure(f"the program ended after the About box's maximise button: {program.stderr.read().strip()[-300:]}")
-        width, height, _ = empty
+        width, height = WESTON_SIZE
         grown = changed(empty, screen())
         check(grown and grown[2] - grown[0] > width * 3 // 4 and grown[3] - grown[1] > (height - PANEL) * 3 // 4,
               f"the About box is not maximised: the screen changed in {grown}")
