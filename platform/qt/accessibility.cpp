@@ -5,7 +5,9 @@
 #include "platform/accessibility.h"
 
 #include "platform/cstring.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/accessibility_internal.h"
+#include "platform/qt/layer_widget.h"
+#include "platform/qt/window_record.h"
 
 #include <QAccessibleWidget>
 

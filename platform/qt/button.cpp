@@ -4,8 +4,10 @@
 #include "platform/button.h"
 
 #include "platform/messages.h"
+#include "platform/qt/layer_widget.h"
 #include "platform/qt/message_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/widget_dispatch.h"
+#include "platform/qt/window_creation.h"
 #include "platform/window_api.h"
 
 #include <QPushButton>

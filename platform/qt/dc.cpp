@@ -5,7 +5,7 @@
 
 #include "platform/qt/live_records.h"
 #include "platform/qt/painting_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/window_widgets.h"
 #include "platform/window.h"
 #include "platform/window_api.h"
 

@@ -3,10 +3,12 @@
 
 #include "platform/messages.h"
 #include "platform/qt/input_internal.h"
+#include "platform/qt/layer_widget.h"
 #include "platform/qt/menu_internal.h"
 #include "platform/qt/message_internal.h"
 #include "platform/qt/painting_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/window_frame.h"
+#include "platform/qt/window_record.h"
 #include "platform/styles.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_api.h"

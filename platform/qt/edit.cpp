@@ -7,9 +7,11 @@
 #include "platform/edit.h"
 
 #include "platform/messages.h"
+#include "platform/qt/layer_widget.h"
 #include "platform/qt/message_internal.h"
 #include "platform/qt/painting_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/widget_dispatch.h"
+#include "platform/qt/window_creation.h"
 #include "platform/styles.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_api.h"

@@ -8,7 +8,9 @@
 #include "platform/qt/dialog_internal.h"
 #include "platform/qt/input_internal.h"
 #include "platform/qt/message_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/widget_dispatch.h"
+#include "platform/qt/window_frame.h"
+#include "platform/qt/window_record.h"
 #include "platform/window_api.h"
 
 #include <QContextMenuEvent>

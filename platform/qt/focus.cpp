@@ -2,8 +2,9 @@
 
 #include "platform/messages.h"
 #include "platform/qt/input_internal.h"
+#include "platform/qt/layer_widget.h"
 #include "platform/qt/message_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/window_record.h"
 #include "platform/window_api.h"
 
 #include <QFocusEvent>

@@ -5,7 +5,7 @@
 #include "platform/cstring.h"
 #include "platform/qt/live_records.h"
 #include "platform/qt/menu_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/window_record.h"
 
 #include <cstring>
 

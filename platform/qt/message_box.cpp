@@ -5,7 +5,8 @@
 
 #include "platform/messages.h"
 #include "platform/qt/dialog_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/window_frame.h"
+#include "platform/qt/window_record.h"
 #include "platform/win_app.h"
 #include "platform/window.h"
 #include "platform/window_api.h"

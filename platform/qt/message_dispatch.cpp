@@ -5,7 +5,7 @@
 
 #include "platform/messages.h"
 #include "platform/qt/message_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/window_record.h"
 #include "platform/window.h"
 #include "platform/window_api.h"
 

@@ -4,9 +4,10 @@
 
 #include "platform/icon.h"
 #include "platform/messages.h"
+#include "platform/qt/layer_widget.h"
 #include "platform/qt/message_internal.h"
 #include "platform/qt/painting_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/window_creation.h"
 #include "platform/styles.h"
 #include "platform/win_app.h"
 #include "platform/window_api.h"

@@ -5,9 +5,11 @@
 
 #include "platform/qt/toolkit.h"
 
+#include "platform/qt/accessibility_internal.h"
 #include "platform/qt/message_internal.h"
 #include "platform/qt/painting_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/widget_dispatch.h"
+#include "platform/qt/window_record.h"
 #include "platform/window_api.h"
 
 #include <QApplication>

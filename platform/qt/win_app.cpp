@@ -3,7 +3,7 @@
 #include "platform/cstring.h"
 #include "platform/icon.h"
 #include "platform/qt/message_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/widget_dispatch.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 

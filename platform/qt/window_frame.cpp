@@ -4,9 +4,12 @@
 // disabled owner), the show states and the one size a window without a sizing border holds
 // in the normal state, and the icons it offers.
 
+#include "platform/qt/window_frame.h"
+
 #include "platform/messages.h"
+#include "platform/qt/layer_widget.h"
 #include "platform/qt/painting_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/window_creation.h"
 #include "platform/styles.h"
 #include "platform/window_api.h"
 

@@ -4,7 +4,7 @@
 #include "platform/menu.h"
 #include "platform/messages.h"
 #include "platform/qt/menu_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/window_record.h"
 #include "platform/styles.h"
 #include "platform/window_api.h"
 

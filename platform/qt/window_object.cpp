@@ -3,7 +3,7 @@
 
 #include "platform/window.h"
 
-#include "platform/qt/window_internal.h"
+#include "platform/qt/window_creation.h"
 #include "platform/window_api.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "app/puzzle_dialog.h"
 #include "platform/framework.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/window_widgets.h"
 #include "program_driver.h"
 #include "res/resource.h"
 

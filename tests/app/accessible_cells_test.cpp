@@ -8,6 +8,7 @@
 #include "res/resource.h"
 
 #include <QAccessible>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 

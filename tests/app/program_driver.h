@@ -3,7 +3,7 @@
 // that has the focus, clicks on the real buttons, pixels grabbed from the real window.
 
 #include "platform/framework.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/window_widgets.h"
 
 #include <QImage>
 #include <QString>

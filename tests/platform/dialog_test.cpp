@@ -7,6 +7,7 @@
 #include "window_test_support.h"
 
 #include "platform/qt/dialog_internal.h"
+#include "platform/qt/window_record.h"
 #include "res/resource.h"
 
 #include <QLabel>

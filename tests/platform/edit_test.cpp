@@ -9,7 +9,6 @@
 #include "window_test_support.h"
 
 #include "platform/cstring.h"
-#include "platform/qt/window_internal.h"
 
 #include <QClipboard>
 #include <QImage>

@@ -6,7 +6,7 @@
 
 #include "platform/framework.h"
 #include "platform/qt/toolkit.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/window_widgets.h"
 #include "res/resource.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "platform/dialog_template.h"
 #include "platform/framework.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/window_widgets.h"
 
 #include <QApplication>
 #include <QTest>

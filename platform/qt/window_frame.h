@@ -1,0 +1,22 @@
+#pragma once
+// A top-level window on the desktop (window_frame.cpp): the frame its style asks the window
+// manager for, its size rule, and the icons it offers.
+
+#include "platform/wintypes.h"
+
+#include <QMargins>
+
+class QWidget;
+struct WindowCreation;
+struct WindowRecord;
+
+// Before the window is first shown.
+void SetUpTopLevelWidget(QWidget& widget, WindowRecord& record, const WindowCreation& creation);
+// A window owned by another (a modal box): a dialog of its owner's, kept out of the taskbar
+// and the pager. Before the window is first shown.
+void MarkAsOwnedWindow(QWidget& widget);
+// The frame the window manager draws around a top-level window (none on a desktop without one).
+QMargins FrameMargins(QWidget& widget);
+LRESULT SetWindowIcon(HWND hwnd, WPARAM which, HICON icon);
+// A window without a sizing border, resized in its normal state, takes its own size back.
+void HoldFixedSize(HWND hwnd);
