@@ -44,6 +44,13 @@ void ReportInvalid(const Batch::Note& note)
                verdict.column, character);
         break;
     }
+    case BoardLine::kTextAfterBoard: {
+        char character[8];
+        DescribeCharacter(verdict.badCharacter, character);
+        Report("%s:%llu:%llu: text after the board: %s; %s", note.name, note.line, verdict.column, character,
+               verdict.badCharacter == '#' ? "a comment takes a line of its own" : "only blanks may follow its 81 cells");
+        break;
+    }
     case BoardLine::kTooShort:
         Report("%s:%llu:%llu: line too short: %llu cells, a board has 81", note.name, note.line,
                verdict.column, verdict.cellCount);

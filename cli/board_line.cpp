@@ -49,16 +49,32 @@ void BoardLine::Feed(const char* text, size_t length)
                 continue;
             }
         }
+        const bool cell = ch == '.' || (ch >= '0' && ch <= '9');
         if (s.blankColumn != 0) {
-            s.problem = kBadCharacter;
-            s.problemColumn = s.blankColumn;
-            s.badCharacter = s.blank;
+            // Blanks may end a board; what comes after them decides which character is wrong.
+            if (s.cellCount > 81) {
+                // The 82nd cell already was, and the count stands as it is.
+                s.problem = kTooLong;
+            } else if (s.cellCount == 81) {
+                s.problem = kTextAfterBoard;
+                s.problemColumn = column;
+                s.badCharacter = ch;
+            } else if (cell) {
+                // A board does not continue after a blank.
+                s.problem = kBadCharacter;
+                s.problemColumn = s.blankColumn;
+                s.badCharacter = s.blank;
+            } else {
+                s.problem = kBadCharacter;
+                s.problemColumn = column;
+                s.badCharacter = ch;
+            }
             continue;
         }
         unsigned char value;
         if (ch >= '1' && ch <= '9') {
             value = static_cast<unsigned char>(ch - '0');
-        } else if (ch == '.' || ch == '0') {
+        } else if (cell) {
             value = 0;
         } else {
             s.problem = kBadCharacter;

@@ -13,12 +13,13 @@
 class BoardLine {
 public:
     enum Kind { kSkipped, kBoard, kInvalid };
-    enum Problem { kNoProblem, kBadCharacter, kTooShort, kTooLong };
+    enum Problem { kNoProblem, kBadCharacter, kTooShort, kTooLong, kTextAfterBoard };
 
     struct Verdict {
         Kind kind;
         Problem problem;
-        // 1-based: the bad character, the 82nd cell, or just after the last cell.
+        // 1-based: the bad character, the 82nd cell, just after the last cell, or the first
+        // character that is not a blank after a whole board and the blanks that follow it.
         unsigned long long column;
         char badCharacter;
         unsigned long long cellCount;

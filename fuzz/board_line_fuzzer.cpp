@@ -22,7 +22,10 @@ bool IsCell(char ch)
 }
 
 // The verdict of a whole line, read by the format's rules: blanks around the board, a comment
-// or nothing at all, else the first character that is not a cell, else the number of cells.
+// or nothing at all; else the run of cells from the start and what ends it: the line's end (the
+// number of cells decides), a character that is neither cell nor blank, or blanks, after which
+// the next character decides: the 82nd cell when the run is too long, that character after a
+// whole board, the blank when a cell follows a short run, else that character.
 BoardLine::Verdict ReadPlainly(const std::string& line, unsigned char values[81])
 {
     size_t first = 0, last = line.size();
@@ -32,10 +35,24 @@ BoardLine::Verdict ReadPlainly(const std::string& line, unsigned char values[81]
         --last;
     if (first == last || line[first] == '#')
         return {BoardLine::kSkipped, BoardLine::kNoProblem, 0, 0, 0};
-    for (size_t i = first; i < last; ++i)
-        if (!IsCell(line[i]))
-            return {BoardLine::kInvalid, BoardLine::kBadCharacter, i + 1, line[i], i - first};
-    const unsigned long long cells = last - first;
+    size_t end = first;
+    while (end < last && IsCell(line[end]))
+        ++end;
+    const unsigned long long cells = end - first;
+    if (end < last && !IsBlank(line[end]))
+        return {BoardLine::kInvalid, BoardLine::kBadCharacter, end + 1, line[end], cells};
+    if (end < last) {
+        size_t next = end;
+        while (IsBlank(line[next]))
+            ++next;
+        if (cells > 81)
+            return {BoardLine::kInvalid, BoardLine::kTooLong, first + 82, 0, cells};
+        if (cells == 81)
+            return {BoardLine::kInvalid, BoardLine::kTextAfterBoard, next + 1, line[next], cells};
+        if (IsCell(line[next]))
+            return {BoardLine::kInvalid, BoardLine::kBadCharacter, end + 1, line[end], cells};
+        return {BoardLine::kInvalid, BoardLine::kBadCharacter, next + 1, line[next], cells};
+    }
     if (cells < 81)
         return {BoardLine::kInvalid, BoardLine::kTooShort, last + 1, 0, cells};
     if (cells > 81)
@@ -63,7 +80,8 @@ void Expect(const BoardLine::Verdict& got, const BoardLine::Verdict& want,
         return;
     if (got.cellCount != want.cellCount ||
         (want.kind == BoardLine::kInvalid && got.column != want.column) ||
-        (want.problem == BoardLine::kBadCharacter && got.badCharacter != want.badCharacter))
+        ((want.problem == BoardLine::kBadCharacter || want.problem == BoardLine::kTextAfterBoard) &&
+         got.badCharacter != want.badCharacter))
         Fail(line, what);
     if (want.kind == BoardLine::kBoard && std::memcmp(values, wantValues, 81) != 0)
         Fail(line, what);
