@@ -24,6 +24,8 @@ packages=(
   zlib1g-dev
   desktop-file-utils appstream man-db groff-base
   dpkg-dev lintian
+  # GNU parallel over cores and over ssh to an sshd of the test's own (tests/scale).
+  parallel openssh-client openssh-server
   clang libclang-rt-14-dev
 )
 
