@@ -1,12 +1,14 @@
 // Per-call timing of SolveFrom(n) as the Solve button would make it, on boards of any kind:
 // holes before the start, repeated digits, dead ends. Prints figures; never fails on a time.
 //
-//   solve_from_bench [--repeat N] [--each] FILE...
+//   solve_from_bench [--repeat N] [--each] [--answers] FILE...
 //
 // FILE holds one case per line: 81 characters ('.' or '0' for an empty cell) and the start
 // index, separated by a blank; a missing start means 0. Lines starting with '#' are skipped.
 // Each case is timed N times (default 3) and its fastest run counts, so a stray interrupt
-// does not make a worst case. --each prints every case with its time.
+// does not make a worst case. --each prints every case with its time. --answers prints, instead
+// of times, each case's board after the call and whether it was solved (1 or 0), one line per
+// case: the outcome to compare, byte for byte, before and after a change of the search.
 
 #include "engine/board.h"
 
@@ -65,17 +67,36 @@ int main(int argc, char** argv)
     int first = 1;
     int repeat = 3;
     bool each = false;
+    bool answers = false;
     for (; first < argc && argv[first][0] == '-'; ++first) {
         if (std::strcmp(argv[first], "--repeat") == 0 && first + 1 < argc)
             repeat = std::max(1, std::atoi(argv[++first]));
         else if (std::strcmp(argv[first], "--each") == 0)
             each = true;
+        else if (std::strcmp(argv[first], "--answers") == 0)
+            answers = true;
         else
             first = argc;
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: solve_from_bench [--repeat N] [--each] FILE...\n");
+        std::fprintf(stderr,
+                     "usage: solve_from_bench [--repeat N] [--each] [--answers] FILE...\n");
         return 2;
+    }
+    if (answers) {
+        for (int i = first; i < argc; ++i) {
+            for (const Case& c : ReadCases(argv[i])) {
+                TimeCall(c);
+                char text[82];
+                for (int n = 0; n < 81; ++n) {
+                    const int v = g_nBoard[n / 9][n % 9];
+                    text[n] = v ? static_cast<char>('0' + v) : '.';
+                }
+                text[81] = 0;
+                std::printf("%s %d\n", text, g_bSolved ? 1 : 0);
+            }
+        }
+        return 0;
     }
     std::printf("%-28s %7s %7s %11s %11s  %s\n", "file", "cases", "solved", "median us",
                 "worst us", "worst case");
