@@ -39,11 +39,14 @@ constexpr long kBandTrialCountBranches = 512;
 // every cell and fails at few. On the whole board it is a dive that stops at its first dead end:
 // it answers most boards outright, and a dead end it meets teaches the conflict weights little.
 constexpr long kCellInOrderFailures = 0;
-// The same search on a trial of the descent. Unit: failed digits. A trial usually runs straight to
-// the answer, or after a few dead ends that propagation finds at once; three hundred say it will
-// not. With ten, sparse boards with holes asked one question after another, each improving the
-// known completion by one cell; with a hundred, a few sparse boards took two or three times as long.
-constexpr long kCellTrialInOrderFailures = 300;
+// The same search on a trial of the descent. Unit: failed digits. A trial that finds the answer
+// usually runs straight to it, or after a few dead ends that propagation finds at once. Each
+// failed digit costs a dive of tens of placements (about 20 us), while the trial's count usually
+// answers in 0.1-0.5 ms: at 300, boards found by a hunt for slow ones (repeated digits, holes, or
+// consistent and sparse) spent 5 ms on each of several trials that gave up, up to 57 ms a board.
+// At 5 the slowest such board took 4 ms; sparse boards with holes then ask a question per cell or
+// two, each improving the known completion a little, at 0.2-0.5 ms each.
+constexpr long kCellTrialInOrderFailures = 5;
 
 // The cell grid's count runs again and again, each run with twice the nodes of the one before,
 // until a run finishes; there is no last run, as the cell grid is the final backstop. Unit: nodes
