@@ -82,6 +82,8 @@ bool SolveOnBandGrid(BandGrid& grid, int board[9][9], int start)
 
 bool FindSmallestCompletion(int board[9][9], int start)
 {
+    // Every cell is open from a start before the first.
+    start = start < 0 ? 0 : start;
     if (!IsStandardBoard(board, start))
         return SolveOnCellGrid(board, start);
     BandGrid grid;

@@ -53,6 +53,8 @@ bool SearchRowMajor(int n, long nBudget)
 void SolveFrom(int n)
 {
     if (s_nLevel == 0) {
+        // A start before the first cell is the first cell, as in FindSmallestCompletion.
+        n = n < 0 ? 0 : n;
         if (!SearchRowMajor(n, g_nPlacementBudget)) {
             g_searchStats.bHandedOver = true;
             if (FindSmallestCompletion(g_nBoard, n))

@@ -1,10 +1,12 @@
 #include "engine/board.h"
+#include "engine/exact_search.h"
 #include "engine/search_control.h"
 #include "tests/engine/board_text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 namespace {
@@ -137,6 +139,40 @@ TEST(RowMajorSearch, ChoosesTheSmallestOfTwoSolutions)
             EXPECT_TRUE(g_bSolved) << "budget " << placements;
             EXPECT_EQ(BoardText(), std::min(grid, swapped)) << "budget " << placements;
         }
+    }
+}
+
+// A start before the first cell reads the board from cell 0, on the literal path and on the
+// exact one; an index taken as it is would read before the board.
+TEST(RowMajorSearch, NegativeStartSearchesFromTheFirstCell)
+{
+    const std::string repeatedDigit = "11" + std::string(79, '.');
+    const std::string boards[] = {std::string(81, '.'), kOneStepBack, kNoCandidateAtFirstCell,
+                                  repeatedDigit};
+    for (long placements : {kOutOfReach, kNone}) {
+        BudgetScope budget(placements);
+        for (const std::string& board : boards) {
+            SetBoard(board);
+            SolveFrom(0);
+            const std::string expected = BoardText();
+            const bool solved = g_bSolved;
+            for (int start : {-1, -10, INT_MIN}) {
+                SetBoard(board);
+                SolveFrom(start);
+                EXPECT_EQ(g_bSolved, solved) << board << " from " << start << ", budget "
+                                             << placements;
+                EXPECT_EQ(BoardText(), expected) << board << " from " << start << ", budget "
+                                                 << placements;
+            }
+        }
+    }
+    for (const std::string& board : boards) {
+        int fromZero[9][9], fromBefore[9][9];
+        LoadBoard(fromZero, board);
+        LoadBoard(fromBefore, board);
+        EXPECT_EQ(FindSmallestCompletion(fromBefore, -1), FindSmallestCompletion(fromZero, 0))
+            << board;
+        EXPECT_EQ(BoardText(fromBefore), BoardText(fromZero)) << board;
     }
 }
 
