@@ -1,8 +1,9 @@
-// A batch filled, solved and written: the size of a batch, the answers in input order, and the
-// messages for invalid lines and unreadable files in the same order.
+// A block answered and written: its lines split and answered in order, the answers written
+// with the messages for invalid lines and unreadable inputs between them.
 
-#include "cli/batch.h"
+#include "cli/block.h"
 
+#include "cli/answer.h"
 #include "cli/output.h"
 #include "cli/report.h"
 
@@ -11,19 +12,11 @@
 
 namespace {
 
-// Big enough that even a batch of the easiest boards, about 2 microseconds each, takes a
-// hundred times longer than handing it between threads; small enough that a file of a
-// thousand boards still spreads over several cores.
-constexpr size_t kBatchLines = 256;
-
 void DescribeCharacter(char ch, char (&text)[8])
 {
     switch (ch) {
     case '\t':
         std::snprintf(text, sizeof text, "'\\t'");
-        break;
-    case '\r':
-        std::snprintf(text, sizeof text, "'\\r'");
         break;
     default:
         if (ch >= 0x20 && ch < 0x7f)
@@ -33,30 +26,29 @@ void DescribeCharacter(char ch, char (&text)[8])
     }
 }
 
-void ReportInvalid(const Batch::Note& note)
+void ReportInvalid(const char* name, unsigned long long line, const BoardLine::Verdict& verdict)
 {
-    const BoardLine::Verdict& verdict = note.verdict;
     switch (verdict.problem) {
     case BoardLine::kBadCharacter: {
         char character[8];
         DescribeCharacter(verdict.badCharacter, character);
-        Report("%s:%llu:%llu: bad character %s; a cell is 1-9, '.' or '0'", note.name, note.line,
+        Report("%s:%llu:%llu: bad character %s; a cell is 1-9, '.' or '0'", name, line,
                verdict.column, character);
         break;
     }
     case BoardLine::kTextAfterBoard: {
         char character[8];
         DescribeCharacter(verdict.badCharacter, character);
-        Report("%s:%llu:%llu: text after the board: %s; %s", note.name, note.line, verdict.column, character,
+        Report("%s:%llu:%llu: text after the board: %s; %s", name, line, verdict.column, character,
                verdict.badCharacter == '#' ? "a comment takes a line of its own" : "only blanks may follow its 81 cells");
         break;
     }
     case BoardLine::kTooShort:
-        Report("%s:%llu:%llu: line too short: %llu cells, a board has 81", note.name, note.line,
+        Report("%s:%llu:%llu: line too short: %llu cells, a board has 81", name, line,
                verdict.column, verdict.cellCount);
         break;
     case BoardLine::kTooLong:
-        Report("%s:%llu:%llu: line too long: %llu cells, a board has 81", note.name, note.line,
+        Report("%s:%llu:%llu: line too long: %llu cells, a board has 81", name, line,
                verdict.column, verdict.cellCount);
         break;
     case BoardLine::kNoProblem:
@@ -64,77 +56,82 @@ void ReportInvalid(const Batch::Note& note)
     }
 }
 
-// Answers of boards [first, last), in order.
-bool WriteAnswers(const Batch& batch, size_t first, size_t last, Output& output)
-{
-    for (size_t i = first; i < last; ++i) {
-        if (!output.Append(batch.boards[i].text, batch.boards[i].length))
-            return false;
-    }
-    return true;
-}
-
-bool WriteNote(const Batch::Note& note, Output& output)
-{
-    switch (note.kind) {
-    case Batch::Note::kInvalidLine:
-        // The answer keeps the lines aligned with the boards.
-        if (!output.Append("invalid\n", 8))
-            return false;
-        ReportInvalid(note);
-        break;
-    case Batch::Note::kCannotOpen:
-        Report("cannot open '%s': %s", note.name, std::strerror(note.error));
-        break;
-    case Batch::Note::kCannotRead:
-        Report("%s: cannot read: %s", note.name, std::strerror(note.error));
-        break;
-    }
-    return true;
-}
-
 } // namespace
 
-void Batch::AddBoard(const unsigned char values[81])
+void Block::Clear()
 {
-    boards.emplace_back();
-    std::memcpy(boards.back().text, values, 81);
-}
-
-void Batch::AddNote(const Note& note)
-{
-    notes.push_back(note);
-    notes.back().boardsBefore = boards.size();
-}
-
-bool Batch::IsFull() const
-{
-    return boards.size() + notes.size() >= kBatchLines;
-}
-
-void Batch::Clear()
-{
-    boards.clear();
-    notes.clear();
+    length = 0;
+    hasLongLine = false;
+    name = nullptr;
+    firstOfInput = false;
     flush = false;
+    inputProblem = kNoInputProblem;
+    error = 0;
+    answers.clear();
+    notes.clear();
+    lineCount = 0;
 }
 
-void SolveBatch(Batch& batch)
+void AnswerBlock(Block& block)
 {
-    for (Batch::Board& board : batch.boards) {
-        // AnswerBoard reads every value before it writes the answer over them.
-        board.length = static_cast<unsigned char>(
-            AnswerBoard(reinterpret_cast<const unsigned char*>(board.text), board.text));
+    size_t answered = 0;
+    // Room for one more answer; the vector keeps its size from block to block.
+    auto room = [&] {
+        if (block.answers.size() < answered + kMaxAnswerLength)
+            block.answers.resize(2 * block.answers.size() + kMaxAnswerLength);
+        return block.answers.data() + answered;
+    };
+    auto answerLine = [&](BoardLine& line) {
+        ++block.lineCount;
+        const BoardLine::Verdict verdict = line.Finish();
+        if (verdict.kind == BoardLine::kBoard) {
+            answered += AnswerBoard(line.Values(), room());
+        } else if (verdict.kind == BoardLine::kInvalid) {
+            std::memcpy(room(), "invalid\n", 8);
+            answered += 8;
+            block.notes.push_back({ answered, block.lineCount, verdict });
+        }
+    };
+    if (block.hasLongLine)
+        answerLine(block.longLine);
+    BoardLine line;
+    const char* p = block.text.get();
+    const char* const end = p + block.length;
+    while (p < end) {
+        const char* const lineEnd = FindLineEnd(p, end);
+        if (lineEnd == nullptr) {
+            // The input's last line, without a line end.
+            line.Feed(p, end - p);
+            answerLine(line);
+            break;
+        }
+        line.Feed(p, lineEnd - p);
+        answerLine(line);
+        p = lineEnd + LineEndLength(lineEnd, end);
     }
+    block.answers.resize(answered);
 }
 
-bool WriteBatch(const Batch& batch, Output& output)
+bool WriteBlock(const Block& block, unsigned long long linesBefore, Output& output)
 {
     size_t written = 0;
-    for (const Batch::Note& note : batch.notes) {
-        if (!WriteAnswers(batch, written, note.boardsBefore, output) || !WriteNote(note, output))
+    for (const Block::Note& note : block.notes) {
+        if (!output.Append(block.answers.data() + written, note.answersBefore - written))
             return false;
-        written = note.boardsBefore;
+        written = note.answersBefore;
+        ReportInvalid(block.name, linesBefore + note.line, note.verdict);
     }
-    return WriteAnswers(batch, written, batch.boards.size(), output) && (!batch.flush || output.Flush());
+    if (!output.Append(block.answers.data() + written, block.answers.size() - written))
+        return false;
+    switch (block.inputProblem) {
+    case Block::kNoInputProblem:
+        break;
+    case Block::kCannotOpen:
+        Report("cannot open '%s': %s", block.name, std::strerror(block.error));
+        break;
+    case Block::kCannotRead:
+        Report("%s: cannot read: %s", block.name, std::strerror(block.error));
+        break;
+    }
+    return !block.flush || output.Flush();
 }

@@ -3,14 +3,40 @@
 
 #include "cli/board_line.h"
 
+#include <cstring>
+
 namespace {
 
 bool IsBlank(char ch)
 {
-    return ch == ' ' || ch == '\t' || ch == '\r';
+    return ch == ' ' || ch == '\t';
 }
 
 } // namespace
+
+const char* FindLineEnd(const char* p, const char* end)
+{
+    // Two library scans rather than one loop of our own: both run many bytes at a time.
+    const char* newline = static_cast<const char*>(std::memchr(p, '\n', end - p));
+    const char* const stop = newline != nullptr ? newline : end;
+    const char* const carriageReturn = static_cast<const char*>(std::memchr(p, '\r', stop - p));
+    return carriageReturn != nullptr ? carriageReturn : newline;
+}
+
+size_t LineEndLength(const char* lineEnd, const char* end)
+{
+    return *lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n' ? 2 : 1;
+}
+
+const char* AfterLastLineEnd(const char* begin, const char* end)
+{
+    // Once per block, over its last line only: a plain loop is enough.
+    for (const char* p = end; p > begin; --p) {
+        if (p[-1] == '\n' || p[-1] == '\r')
+            return p;
+    }
+    return nullptr;
+}
 
 void BoardLine::Feed(const char* text, size_t length)
 {

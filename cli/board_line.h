@@ -5,11 +5,23 @@
 
 #include <cstddef>
 
-// One input line, fed in pieces as it arrives (so a line of any length needs no more memory),
-// checked against the board format and turned into the 81 cell values.
-// A board is 81 cells, '1'-'9' for a given and '.' or '0' for an empty cell. Spaces, tabs and
-// carriage returns around it are ignored, and so are lines that hold nothing else or whose
-// first other character is '#'.
+// A line ends at '\n', at "\r\n" or at a '\r' alone, as the editors of every system write them.
+
+// The first line end in [p, end), or null. A '\r' as the last byte counts as one: whoever may
+// read more after it drops a '\n' that comes next.
+const char* FindLineEnd(const char* p, const char* end);
+
+// The number of bytes of the line end at `lineEnd` (1, or 2 for "\r\n").
+size_t LineEndLength(const char* lineEnd, const char* end);
+
+// Just after the last line end in [begin, end), or null when there is none.
+const char* AfterLastLineEnd(const char* begin, const char* end);
+
+// One input line without its line end, fed in pieces as it arrives (so a line of any length
+// needs no more memory), checked against the board format and turned into the 81 cell values.
+// A board is 81 cells, '1'-'9' for a given and '.' or '0' for an empty cell. Spaces and tabs
+// around it are ignored, and so are lines that hold nothing else or whose first other
+// character is '#'.
 class BoardLine {
 public:
     enum Kind { kSkipped, kBoard, kInvalid };

@@ -1,13 +1,15 @@
 // nuvrel-solve: the options (-j, --help, --version, --), the inputs in order, and the exit status
 // from what the inputs and the output did.
 
-#include "cli/answer_stream.h"
-#include "cli/batch_queue.h"
+#include "cli/block_pipeline.h"
+#include "cli/input_blocks.h"
 #include "cli/output.h"
 #include "cli/report.h"
 #include "cli/system_io.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,8 +41,6 @@ const char kHelp[] =
     "2 when an option is wrong, a file cannot be read or the answers cannot be written.\n";
 
 const char kVersion[] = "nuvrel-solve " NUVREL_VERSION "\n";
-
-const char kStandardInputName[] = "(standard input)";
 
 constexpr unsigned kMaxJobs = 1024;
 
@@ -79,16 +79,14 @@ int main(int argc, char** argv)
 {
     PrepareStandardStreams();
     unsigned jobs = CoreCount();
-    // Options and file names may mix; file names are marked here and read in their order.
+    // Options and file names may mix; options are taken out here, and the file names read in
+    // their order.
     bool optionsEnded = false;
-    int fileCount = 0;
     for (int i = 1; i < argc; ++i) {
         char* arg = argv[i];
         const char* jobsText = nullptr;
-        if (optionsEnded || arg[0] != '-' || std::strcmp(arg, "-") == 0) {
-            ++fileCount;
+        if (optionsEnded || arg[0] != '-' || std::strcmp(arg, "-") == 0)
             continue;
-        }
         argv[i] = nullptr;
         if (std::strcmp(arg, "--") == 0) {
             optionsEnded = true;
@@ -118,37 +116,22 @@ int main(int argc, char** argv)
         }
     }
 
-    Output output;
-    BatchQueue queue(jobs, output);
-    unsigned long long invalidLines = 0;
-    bool trouble = false;
-    // False once an answer could not be written: nothing more is read.
-    auto answerFile = [&](const char* path) {
-        const bool standardInput = std::strcmp(path, "-") == 0;
-        InputFile input(standardInput ? nullptr : path);
-        if (input.OpenError() != 0) {
-            queue.Current().AddNote({ Batch::Note::kCannotOpen, 0, path, 0, {}, input.OpenError() });
-            trouble = true;
-            return queue.SubmitIfFull();
-        }
-        const StreamOutcome outcome = AnswerStream(input, standardInput ? kStandardInputName : path, queue);
-        invalidLines += outcome.invalidLines;
-        trouble = trouble || outcome.readFailed;
-        return !outcome.stopped;
-    };
-
-    if (fileCount == 0)
-        answerFile("-");
+    std::vector<const char*> paths;
     for (int i = 1; i < argc; ++i) {
-        if (argv[i] != nullptr && !answerFile(argv[i]))
-            break;
+        if (argv[i] != nullptr)
+            paths.push_back(argv[i]);
     }
+    if (paths.empty())
+        paths.push_back("-");
 
-    if (!queue.Finish()) {
+    Output output;
+    InputBlocks inputs(std::move(paths), jobs);
+    BlockPipeline pipeline(jobs, inputs, output);
+    if (!pipeline.Run()) {
         Report("cannot write the answers: %s", std::strerror(output.Error()));
         return 2;
     }
-    if (trouble)
+    if (inputs.Trouble())
         return 2;
-    return invalidLines > 0 ? 1 : 0;
+    return pipeline.InvalidLines() > 0 ? 1 : 0;
 }

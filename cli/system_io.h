@@ -37,6 +37,9 @@ public:
     // 0, or why the file could not be opened.
     int OpenError() const { return m_openError; }
 
+    // The size in bytes of a file of the file system, or -1 for a pipe, a terminal or a device.
+    long long Size() const;
+
     // True when a read would wait for more to arrive: a pipe or a terminal that holds nothing
     // yet. A file never waits.
     bool WouldBlock();

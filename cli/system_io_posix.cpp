@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 struct InputFile::Source {
@@ -121,6 +122,14 @@ InputFile::~InputFile()
     if (m_source != nullptr && m_source->owned)
         close(m_source->fd);
     delete m_source;
+}
+
+long long InputFile::Size() const
+{
+    struct stat status;
+    if (fstat(m_source->fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    return static_cast<long long>(status.st_size);
 }
 
 bool InputFile::WouldBlock()

@@ -250,6 +250,14 @@ InputFile::~InputFile()
     delete m_source;
 }
 
+long long InputFile::Size() const
+{
+    LARGE_INTEGER size;
+    if (m_source->type != FILE_TYPE_DISK || IsDirectory(m_source->handle) || !GetFileSizeEx(m_source->handle, &size))
+        return -1;
+    return size.QuadPart;
+}
+
 bool InputFile::WouldBlock()
 {
     Source& source = *m_source;
