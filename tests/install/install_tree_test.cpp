@@ -97,8 +97,8 @@ TEST_F(InstallTree, DesktopEntryIconAndMetainfoShareTheApplicationId)
     const std::string metainfo{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     EXPECT_NE(metainfo.find("<id>" + id + "</id>"), std::string::npos);
     EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">" + id + ".desktop</launchable>"), std::string::npos);
-    for (const char* binary : {"nuvrel", "nuvrel-solve"})
-        EXPECT_NE(metainfo.find(std::string("<binary>") + binary + "</binary>"), std::string::npos) << binary;
+    // The component is the window program's; the batch solver is another package's.
+    EXPECT_NE(metainfo.find("<binary>nuvrel</binary>"), std::string::npos);
 }
 
 TEST_F(InstallTree, DesktopEntryPassesDesktopFileValidate)
