@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,8 +49,8 @@ TEST(CommandLine, HelpExplainsTheFormatsAndOptionsAndReadsNoInput)
 {
     const SolverRun run = RunSolver({ "--help" }, kBoard + "\n");
     EXPECT_EQ(run.out.rfind("Usage: nuvrel-solve [OPTION]... [FILE]...\n", 0), 0u) << run.out;
-    for (const char* topic : { "standard input", "'#'", "no solution", "inconsistent", "invalid", "-j N",
-                               "--version", "Exit status" })
+    for (const char* topic : { "standard input", "'#'", "carriage return", "byte-order mark", "no solution",
+                               "inconsistent", "invalid", "text after the board", "-j N", "--version", "Exit status" })
         EXPECT_NE(run.out.find(topic), std::string::npos) << topic;
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(RunSolver({ "-h" }).out, run.out);
@@ -134,6 +135,25 @@ INSTANTIATE_TEST_SUITE_P(Options, RefusedOption, testing::Values(
     RefusedCase { { "-j", " 4" }, "bad number of jobs ' 4" + kBadJobs },
     RefusedCase { { "-jfour" }, "bad number of jobs 'four" + kBadJobs }
 ));
+
+// The range of -j that --help and the man page give is the one the program takes: its
+// largest value works and the next one is refused.
+TEST(CommandLine, HelpAndManPageGiveTheJobRangeTheProgramTakes)
+{
+    const std::string help = RunSolver({ "--help" }).out;
+    const std::string manPage = ReadFile(NUVREL_SOURCE_DIR "/res/nuvrel-solve.1");
+    ASSERT_FALSE(manPage.empty());
+    for (const auto& [what, text] : { std::pair { "--help", help }, std::pair { "man page", manPage } }) {
+        const std::string from = "from 1 to ";
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << what;
+        const std::string largest = text.substr(at + from.size(), text.find_first_not_of("0123456789", at + from.size()) - at - from.size());
+        ASSERT_FALSE(largest.empty()) << what;
+        EXPECT_EQ(RunSolver({ "-j", largest }, kBoard + "\n").out, kAnswer) << what;
+        const std::string next = std::to_string(std::stoul(largest) + 1);
+        EXPECT_EQ(RunSolver({ "-j", next }, kBoard + "\n").err, "nuvrel-solve: bad number of jobs '" + next + kBadJobs + "\n") << what;
+    }
+}
 
 TEST(CommandLine, EveryFormOfTheJobOptionIsTaken)
 {
