@@ -335,8 +335,8 @@ TEST_F(DebianPackages, LintianFindsNothingToWarnAbout)
 
 // A root of its own for dpkg: the administrative folder holds this machine's package list, so
 // that the dependencies count as installed (the programs run on this machine's libraries), and
-// an empty file list for each of those packages, so that dpkg neither warns about them nor
-// finds their files in this root.
+// an empty file list for each of those packages that is not gone entirely, so that dpkg neither
+// warns about them nor finds their files in this root.
 class ThrowawayRoot {
 public:
     ThrowawayRoot() : m_root(MakeScratchFolder("root"))
@@ -348,7 +348,7 @@ public:
         std::ofstream(admin / "available").flush();
         std::istringstream names(Query("-W -f='${db:Status-Abbrev} ${binary:Package}\\n'").output);
         for (std::string state, name; names >> state >> name;)
-            if (state.size() > 1 && state[1] == 'i')
+            if (state.size() > 1 && state[1] != 'n')
                 std::ofstream(admin / "info" / (name + ".list")).flush();
     }
     ~ThrowawayRoot()
