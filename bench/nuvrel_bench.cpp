@@ -2,11 +2,13 @@
 // the exact search alone, and counting completions up to two. Prints figures; never fails on a
 // time.
 //
-//   nuvrel_bench [--budget N] [--exact-only] [--passes N] [--remove K] FILE...
+//   nuvrel_bench [--budget N] [--exact-only] [--passes N] [--path NAME] [--remove K] FILE...
 //
 // --exact-only skips SolveFrom (whose row-major part dominates on hard files) while tuning.
 // --passes N times the exact search and the count over all boards of a file N times (default 5)
 // and prints the median pass, so that one cold or disturbed pass does not decide.
+// --path NAME runs the band grid's propagation on that path (portable, avx2, avx512) instead
+// of the fastest the processor has.
 // --remove K takes K givens, chosen at random with a fixed seed, off every board: a 17-clue
 // puzzle then has several completions, which only the descent of the exact search handles.
 // FILE holds one board per line, 81 characters, '.' or '0' for an empty cell.
@@ -162,9 +164,18 @@ const char* BaseName(const char* path)
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: nuvrel_bench [--budget N] [--exact-only] [--passes N] [--remove K] FILE...\n");
+    std::fprintf(stderr, "usage: nuvrel_bench [--budget N] [--exact-only] [--passes N] [--path NAME]"
+                         " [--remove K] FILE...\n");
     return 2;
+}
+
+// False when the name is no path or the processor lacks it.
+bool UsePathNamed(const char* name)
+{
+    for (BandGrid::Path path : {BandGrid::Path::kPortable, BandGrid::Path::kAvx2, BandGrid::Path::kAvx512})
+        if (std::strcmp(name, BandGrid::PathName(path)) == 0)
+            return BandGrid::UsePath(path);
+    return false;
 }
 
 } // namespace
@@ -183,14 +194,20 @@ int main(int argc, char** argv)
             exactOnly = true;
         else if (std::strcmp(argv[first], "--passes") == 0 && hasValue)
             passes = std::max(1, std::atoi(argv[++first]));
-        else if (std::strcmp(argv[first], "--remove") == 0 && hasValue)
+        else if (std::strcmp(argv[first], "--path") == 0 && hasValue) {
+            if (!UsePathNamed(argv[++first])) {
+                std::fprintf(stderr, "nuvrel_bench: no path %s on this processor\n", argv[first]);
+                return 2;
+            }
+        } else if (std::strcmp(argv[first], "--remove") == 0 && hasValue)
             removed = std::max(0, std::atoi(argv[++first]));
         else
             return Usage();
     }
     if (first >= argc)
         return Usage();
-    std::printf("placement budget %ld, median of %d passes", g_nPlacementBudget, passes);
+    std::printf("placement budget %ld, median of %d passes, band grid path %s", g_nPlacementBudget,
+                passes, BandGrid::PathName(BandGrid::CurrentPath()));
     if (removed)
         std::printf(", %d givens taken off every board", removed);
     std::printf("\n\n| file | boards | handed | SolveFrom median µs | SolveFrom worst µs | exact µs/board"

@@ -3,6 +3,9 @@
 
 #include "engine/band_grid.h"
 
+#include "engine/band_lanes.h"
+
+#include <cstring>
 #include <initializer_list>
 
 // Inside a band, bit 9 * r + c is the cell in row r (0-2) and column c; the minirow of row r and
@@ -96,7 +99,80 @@ int LowestBit(uint32_t mask)
     return __builtin_ctz(mask);
 }
 
+// The vector propagation of each path; null for the portable code.
+LanePropagation LanesOf(BandGrid::Path path)
+{
+    switch (path) {
+    case BandGrid::Path::kAvx2:
+        return PropagateAvx2;
+    case BandGrid::Path::kAvx512:
+        return PropagateAvx512;
+    case BandGrid::Path::kPortable:
+        break;
+    }
+    return nullptr;
+}
+
+BandGrid::Path FastestPath()
+{
+    for (BandGrid::Path path : {BandGrid::Path::kAvx512, BandGrid::Path::kAvx2})
+        if (BandGrid::Runs(path))
+            return path;
+    return BandGrid::Path::kPortable;
+}
+
+BandGrid::Path g_path = FastestPath();
+LanePropagation g_lanes = LanesOf(g_path);
+
 } // namespace
+
+bool BandGrid::Runs(Path path)
+{
+    // __builtin_cpu_supports also asks whether the system saves the registers' state.
+    switch (path) {
+    case Path::kAvx512:
+        return __builtin_cpu_supports("avx512f");
+    case Path::kAvx2:
+        return __builtin_cpu_supports("avx2");
+    case Path::kPortable:
+        return true;
+    }
+    return false;
+}
+
+BandGrid::Path BandGrid::CurrentPath()
+{
+    return g_path;
+}
+
+bool BandGrid::UsePath(Path path)
+{
+    if (!Runs(path))
+        return false;
+    g_path = path;
+    g_lanes = LanesOf(path);
+    return true;
+}
+
+const char* BandGrid::PathName(Path path)
+{
+    switch (path) {
+    case Path::kAvx2:
+        return "avx2";
+    case Path::kAvx512:
+        return "avx512";
+    case Path::kPortable:
+        break;
+    }
+    return "portable";
+}
+
+bool BandGrid::SameState(const BandGrid& other) const
+{
+    return std::memcmp(m_places, other.m_places, sizeof m_places) == 0 &&
+           std::memcmp(m_checked, other.m_checked, sizeof m_checked) == 0 &&
+           std::memcmp(m_open, other.m_open, sizeof m_open) == 0;
+}
 
 bool BandGrid::LoadGivens(const int board[9][9])
 {
@@ -214,9 +290,14 @@ unsigned BandGrid::ChangedDigits() const
     return changed;
 }
 
+bool BandGrid::Propagate()
+{
+    return g_lanes ? g_lanes(m_places, m_checked, m_open) : PropagatePortable();
+}
+
 // The changed digits until none is left, then naked singles, until those find nothing either. A
 // digit that takes no cell changes only itself, so a round without placements leaves none changed.
-bool BandGrid::Propagate()
+bool BandGrid::PropagatePortable()
 {
     for (unsigned changed = ChangedDigits();;) {
         bool placed = false;

@@ -35,6 +35,19 @@ public:
     // kFound with it in `solution`, kNone, or kGaveUp after `budget` branches without either.
     SearchOutcome FindFirstInOrder(long budget, int solution[81]) const;
 
+    // How Propagate runs: the portable code, or the same rules on all nine digits of a band at
+    // once in vector lanes (band_lanes.h). Every path reaches the same state. The fastest one the
+    // processor has is chosen when the program starts.
+    enum class Path { kPortable, kAvx2, kAvx512 };
+    static bool Runs(Path path);
+    static Path CurrentPath();
+    // For tests and the benchmark; false, with the path unchanged, when the processor lacks it.
+    static bool UsePath(Path path);
+    static const char* PathName(Path path);
+
+    // The same places, copies of them as last propagated, and open cells: for tests of the paths.
+    bool SameState(const BandGrid& other) const;
+
 private:
     // What one step of propagation did.
     enum class Step { kContradiction, kUnchanged, kChanged };
@@ -43,6 +56,7 @@ private:
     int Value(int cell) const;
     void Assign(int digit, int band, uint32_t bit);
     unsigned ChangedDigits() const;
+    bool PropagatePortable();
     Step UpdateDigit(int digit);
     Step AssignNakedSingles();
     bool PickCell(int& band, uint32_t& bit) const;
