@@ -1,5 +1,6 @@
-// The batch solver's line reader on any bytes: every line, fed whole and fed in random pieces,
-// gets one verdict, the same both ways and the same as a plain reading of the whole line here.
+// The batch solver's line reader on any bytes: the lines it finds are those of a plain reading
+// of the line ends, and every line, fed whole and fed in random pieces, gets one verdict, the
+// same both ways and the same as a plain reading of the whole line here.
 
 #include "cli/board_line.h"
 
@@ -8,12 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
 bool IsBlank(char ch)
 {
-    return ch == ' ' || ch == '\t' || ch == '\r';
+    return ch == ' ' || ch == '\t';
 }
 
 bool IsCell(char ch)
@@ -68,6 +70,45 @@ BoardLine::Verdict ReadPlainly(const std::string& line, unsigned char values[81]
     std::abort();
 }
 
+// The lines of a text, a byte at a time: '\n' ends one, so does '\r' with the '\n' after it if
+// there is one; the last line needs no line end.
+std::vector<std::string> PlainLines(const char* text, size_t size)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < size; ++i) {
+        if (text[i] == '\n' || text[i] == '\r') {
+            if (text[i] == '\r' && i + 1 < size && text[i + 1] == '\n')
+                ++i;
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += text[i];
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+// The lines as a block's reader finds them.
+std::vector<std::string> FoundLines(const char* text, size_t size)
+{
+    std::vector<std::string> lines;
+    const char* p = text;
+    const char* const end = text + size;
+    while (p < end) {
+        const char* const lineEnd = FindLineEnd(p, end);
+        if (lineEnd == nullptr) {
+            lines.emplace_back(p, end);
+            break;
+        }
+        lines.emplace_back(p, lineEnd);
+        p = lineEnd + LineEndLength(lineEnd, end);
+    }
+    return lines;
+}
+
 void Expect(const BoardLine::Verdict& got, const BoardLine::Verdict& want,
             const unsigned char* values, const unsigned char* wantValues, const std::string& line,
             const char* how)
@@ -96,13 +137,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uint32_t random = 2166136261u;
     for (size_t i = 0; i < size; ++i)
         random = (random ^ data[i]) * 16777619u;
-    BoardLine whole, pieces;
-    size_t begin = 0;
-    while (begin <= size) {
-        const void* newline = std::memchr(text + begin, '\n', size - begin);
-        const size_t end = newline ? static_cast<const char*>(newline) - text : size;
-        const std::string line(text + begin, end - begin);
+    const std::vector<std::string> lines = PlainLines(text, size);
+    if (FoundLines(text, size) != lines)
+        Fail(std::string(text, size), "lines differ");
+    // Where a block may end: just after the last line end of any first part of the text.
+    const size_t part = size == 0 ? 0 : random % (size + 1);
+    size_t afterLast = part;
+    while (afterLast > 0 && text[afterLast - 1] != '\n' && text[afterLast - 1] != '\r')
+        --afterLast;
+    const char* const found = AfterLastLineEnd(text, text + part);
+    if ((found == nullptr ? 0 : size_t(found - text)) != afterLast || (found == nullptr) != (afterLast == 0))
+        Fail(std::string(text, part), "last line end differs");
 
+    BoardLine whole, pieces;
+    for (const std::string& line : lines) {
         whole.Feed(line.data(), line.size());
         for (size_t at = 0; at < line.size();) {
             random = random * 1103515245u + 12345u;
@@ -119,7 +167,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Expect(gotWhole, want, whole.Values(), wantValues, line, "whole");
         const BoardLine::Verdict gotPieces = pieces.Finish();
         Expect(gotPieces, want, pieces.Values(), wantValues, line, "in pieces");
-        begin = end + 1;
     }
     return 0;
 }
