@@ -11,8 +11,9 @@
 //     BandGrid::LoadGivens finds a repeat -> inconsistent
 //     BandGrid::Propagate refutes -> no completion
 //     else SolveOnBandGrid
-//   SolveOnBandGrid: FindSmallestCompletionIn(BandGrid, kBandBudget); a count gave up ->
-//                    SolveOnCellGrid, from the board as it was
+//   SolveOnBandGrid: FindSmallestCompletionIn(BandGrid, kBandBudget); the count to two gave up ->
+//                    SolveOnCellGrid, from the board as it was; a trial's count of the descent
+//                    gave up -> FinishDescentOnCellGrid, the descent carried on where it stopped
 //   SolveOnCellGrid: CellGrid::Load refutes -> no completion
 //                    else FindSmallestCompletionIn(CellGrid, kCellBudget), which never gives up
 //   FindSmallestCompletionIn (smallest_completion.h): FindFirstInOrder; when it gives up,
@@ -69,12 +70,34 @@ bool SolveOnCellGrid(int board[9][9], int start)
            FindSmallestCompletionIn(grid, board, start, kCellBudget) == SearchOutcome::kFound;
 }
 
+// The descent of another grid that gave up, carried on from where it stopped: the cells it settled
+// become givens and its completion the known one, so none of its work is asked again.
+bool FinishDescentOnCellGrid(int board[9][9], int start, DescentStop& stop)
+{
+    int settled[9][9];
+    for (int cell = 0; cell < 81; ++cell) {
+        const int v = board[cell / 9][cell % 9];
+        const bool decided = v == 0 && cell >= start && cell < stop.cell;
+        settled[cell / 9][cell % 9] = decided ? stop.solution[cell] : v;
+    }
+    ConflictWeights weights;
+    CellGrid grid;
+    // The known completion completes these givens, so propagation finds no contradiction, and the
+    // cell grid's descent never gives up.
+    grid.Load(settled, start, weights);
+    Descend(grid, stop.cell, kCellBudget, stop.solution, stop);
+    FillEmptyCells(board, stop.solution, start);
+    return true;
+}
+
 // A standard board, loaded and propagated.
 bool SolveOnBandGrid(BandGrid& grid, int board[9][9], int start)
 {
-    const SearchOutcome outcome = FindSmallestCompletionIn(grid, board, start, kBandBudget);
+    DescentStop stop;
+    const SearchOutcome outcome = FindSmallestCompletionIn(grid, board, start, kBandBudget, &stop);
     if (outcome == SearchOutcome::kGaveUp)
-        return SolveOnCellGrid(board, start);
+        return stop.cell < 0 ? SolveOnCellGrid(board, start)
+                             : FinishDescentOnCellGrid(board, start, stop);
     return outcome == SearchOutcome::kFound;
 }
 

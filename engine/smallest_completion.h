@@ -28,14 +28,24 @@ inline void FillEmptyCells(int board[9][9], const int solution[81], int start)
                 board[r][c] = solution[cell];
 }
 
+// Where a descent stopped when a trial's count gave up: `solution` is a completion, and every open
+// cell before `cell` holds its digit of the smallest one there, so a descent from `cell` with that
+// solution on any grid of the board finishes the question. `cell` is -1 when no descent stopped.
+struct DescentStop
+{
+    int cell = -1;
+    int solution[81];
+};
+
 // With `solution` one of several completions: walk the open cells in row-major order and try
 // each digit smaller than the solution's there, ascending; the first that still has a completion
 // becomes the cell's digit and its completion the solution; one without is struck. Each trial is
 // first searched in row-major order, whose first completion is then the answer, as every smaller
 // digit of the cell has failed. kFound with the smallest completion in `solution`, or kGaveUp
-// when a trial's count did.
+// when a trial's count did, with where it stopped in `stop`.
 template <class TGrid>
-SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int solution[81])
+SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int solution[81],
+                      DescentStop& stop)
 {
     // The digits assumed since the last propagation may still rule smaller ones out.
     bool settled = true;
@@ -69,8 +79,12 @@ SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int so
                 continue;
             }
             const int found = trial.CountSolutions(1, budget.trialCount, other);
-            if (found == kCountGaveUp)
+            if (found == kCountGaveUp) {
+                stop.cell = cell;
+                for (int i = 0; i < 81; ++i)
+                    stop.solution[i] = solution[i];
                 return SearchOutcome::kGaveUp;
+            }
             if (found > 0) {
                 root = trial;
                 for (int i = 0; i < 81; ++i)
@@ -94,10 +108,13 @@ SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int so
 //      no proof that there is no second, but a wrong early digit can cost it a whole subtree;
 //   2. the count to two, most constrained first: none, or one, which is then the smallest;
 //   3. with several, the descent.
+// When the descent gave up, `stop` (if given) says where; when the count did, stop->cell is -1.
 template <class TGrid>
 SearchOutcome FindSmallestCompletionIn(TGrid& root, int board[9][9], int start,
-                                       const SearchBudget& budget = {})
+                                       const SearchBudget& budget = {},
+                                       DescentStop* stop = nullptr)
 {
+    DescentStop unused;
     int solution[81];
     SearchOutcome outcome = root.FindFirstInOrder(budget.whole, solution);
     if (outcome == SearchOutcome::kGaveUp) {
@@ -106,7 +123,8 @@ SearchOutcome FindSmallestCompletionIn(TGrid& root, int board[9][9], int start,
             return SearchOutcome::kGaveUp;
         if (count == 0)
             return SearchOutcome::kNone;
-        outcome = count == 1 ? SearchOutcome::kFound : Descend(root, start, budget, solution);
+        outcome = count == 1 ? SearchOutcome::kFound
+                             : Descend(root, start, budget, solution, stop ? *stop : unused);
     }
     if (outcome == SearchOutcome::kFound)
         FillEmptyCells(board, solution, start);

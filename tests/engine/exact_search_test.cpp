@@ -280,6 +280,31 @@ TEST(WholeBoardSolve, GivesTheConsistencyCheckAndTheExactSearchTheirOutcomes)
         EXPECT_GT(seen[result], 100) << "result " << result;
 }
 
+namespace {
+
+// A descent that stopped at stop.cell promises that its completion settles every cell before it;
+// a descent on a cell grid of the board with those cells given, from there, must then reach
+// `expected`.
+void ExpectDescentFinishesFrom(DescentStop stop, const std::string& board,
+                               const std::string& expected)
+{
+    std::string settled = board;
+    for (int cell = 0; cell < stop.cell; ++cell)
+        if (settled[cell] == '.')
+            settled[cell] = static_cast<char>('0' + stop.solution[cell]);
+    int cells[9][9];
+    LoadBoard(cells, settled);
+    ConflictWeights weights;
+    CellGrid grid;
+    ASSERT_TRUE(grid.Load(cells, 0, weights)) << board << " stopped at " << stop.cell;
+    ASSERT_EQ(Descend(grid, stop.cell, SearchBudget{0, 0}, stop.solution, stop),
+              SearchOutcome::kFound);
+    FillEmptyCells(cells, stop.solution, 0);
+    EXPECT_EQ(BoardText(cells), expected) << board << " stopped at " << stop.cell;
+}
+
+} // namespace
+
 TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
 {
     // Standard boards of every density, most of them far beyond the row-major search; the
@@ -287,7 +312,8 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
     // grid answers with each mix of its searches: in row-major order within the usual budgets,
     // the count and descent alone, and the descent's questions in row-major order; and with
     // counts that give up after a few branches, in the whole search or in the descent's trials
-    // only, which must leave the board as it was.
+    // only, which must leave the board as it was and, where a descent stopped, a known completion
+    // and settled cells from which a descent on the cell grid reaches the reference.
     const struct
     {
         const char* name;
@@ -318,11 +344,14 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
             LoadBoard(fast, board);
             BandGrid bands;
             SearchOutcome fastResult = SearchOutcome::kNone;
+            DescentStop stop;
             if (bands.Load(fast))
-                fastResult = FindSmallestCompletionIn(bands, fast, 0, mix.budget);
+                fastResult = FindSmallestCompletionIn(bands, fast, 0, mix.budget, &stop);
             if (fastResult == SearchOutcome::kGaveUp) {
                 ++gaveUp[m];
                 EXPECT_EQ(BoardText(fast), board) << mix.name;
+                if (stop.cell >= 0)
+                    ExpectDescentFinishesFrom(stop, board, BoardText(reference));
                 continue;
             }
             EXPECT_EQ(fastResult == SearchOutcome::kFound, referenceSolved) << board << " " << mix.name;
