@@ -9,9 +9,10 @@
 //
 // Each vector file (band_lanes_*.cpp, compiled for its own instruction set) instantiates
 // PropagateOnLanes with its lane type, which offers 16 lanes of 32 bits:
-//   V(x)                 every lane x          V::LoadBand, StoreBand   lanes <-> places[3 * d + b]
+//   V(x)                 every lane x          V::LoadBand, StoreBands  lanes <-> places[3 * d + b]
 //   & | ^, AndNot(a, b)  a & ~b                Shl(v, k), Shr(v, k), Sub  per lane
-//   SignMask(v)          each lane's top bit copied to all its bits
+//   KeepWhereZero(a, v), KeepWhereNonZero(a, v)   v in the lanes where a is (not) zero, else 0
+//   ZeroLanes(v)         bit i set when lane i is zero
 //   Swap(v, k)           lane i takes lane i ^ k's value (k = 1, 2, 4, 8)
 //   Any(v)               some lane not zero    Lane0(v)                 the first lane
 // Lanes 9-15 hold 0 throughout, which no rule below changes.
@@ -46,13 +47,6 @@ constexpr uint32_t kGroupStay1 = 0b011011011;
 constexpr uint32_t kGroupWrap1 = 0b100100100;
 constexpr uint32_t kGroupStay2 = 0b001001001;
 constexpr uint32_t kGroupWrap2 = 0b110110110;
-
-// All ones in a lane that is not zero, for values below 2^31: x | -x has the top bit set then.
-template <class V>
-NUVREL_LANES_STEP V NonZero(V x)
-{
-    return SignMask(x | Sub(V(0), x));
-}
 
 // Minirow starts (bits 9 * r + 3 * s) moved so that each sees row r + 1 or r + 2 (mod 3).
 template <class V>
@@ -142,7 +136,7 @@ NUVREL_LANES_STEP V RowSingles(V places)
         const V r = places & V(row);
         // The lowest place of the row; the row holds no other when removing it leaves nothing.
         const V low = r & Sub(V(0), r);
-        singles = singles | AndNot(low, NonZero(r ^ low));
+        singles = singles | KeepWhereZero(r ^ low, low);
     }
     return singles;
 }
@@ -153,8 +147,8 @@ NUVREL_LANES_STEP V RowsAndBoxesOf(V cells)
 {
     V units(0);
     for (int k = 0; k < 3; ++k)
-        units = units | (NonZero(cells & V(kRow[k])) & V(kRow[k])) |
-                (NonZero(cells & V(kBox[k])) & V(kBox[k]));
+        units = units | KeepWhereNonZero(cells & V(kRow[k]), V(kRow[k])) |
+                KeepWhereNonZero(cells & V(kBox[k]), V(kBox[k]));
     return units;
 }
 
@@ -198,10 +192,10 @@ NUVREL_LANES_STEP bool FilterBands(V m[3], bool& changed)
     for (int b = 0; b < 3; ++b)
         m[b] = m[b] & Permitted(m[b]);
     const V c0 = Columns(m[0]), c1 = Columns(m[1]), c2 = Columns(m[2]);
-    const V bands = NonZero(m[0]) & NonZero(m[1]) & NonZero(m[2]);
     // Lanes 9-15 cover no column and have no band; only the digits' lanes count.
-    const V bad = (AndNot(V(kNineBits), c0 | c1 | c2) & V::Digits()) | AndNot(V::Digits(), bands);
-    if (Any(bad))
+    const unsigned bad = ~ZeroLanes((c0 | c1 | c2) ^ V(kNineBits)) | ZeroLanes(m[0]) |
+                         ZeroLanes(m[1]) | ZeroLanes(m[2]);
+    if (bad & 0x1FF)
         return false;
     const V l0 = LoneInBox(c0), l1 = LoneInBox(c1), l2 = LoneInBox(c2);
     const V x0 = AndNot(m[0], AndNot(Claimed(AndNot(c0, c1 | c2)), l1 | l2));
@@ -284,11 +278,9 @@ bool PropagateOnLanes(uint32_t places[27], uint32_t checked[27], uint32_t open[3
         if (!placed)
             break;
     }
-    for (int b = 0; b < 3; ++b) {
-        V::StoreBand(m[b], places, b);
-        V::StoreBand(m[b], checked, b);
+    V::StoreBands(m, places, checked);
+    for (int b = 0; b < 3; ++b)
         open[b] = o[b];
-    }
     return true;
 }
 

@@ -17,8 +17,6 @@ struct Lanes
     {
     }
 
-    static Lanes Digits() { return Lanes(_mm256_set1_epi32(-1), _mm256_setr_epi32(-1, 0, 0, 0, 0, 0, 0, 0)); }
-
     // Lanes 0-7 gathered at a stride of three words, lane 8 on its own.
     static Lanes LoadBand(const uint32_t places[27], int band)
     {
@@ -26,13 +24,16 @@ struct Lanes
         const int* words = reinterpret_cast<const int*>(places + band);
         return Lanes(_mm256_i32gather_epi32(words, index, 4), _mm256_setr_epi32(words[24], 0, 0, 0, 0, 0, 0, 0));
     }
-    static void StoreBand(Lanes lanes, uint32_t places[27], int band)
+    static void StoreBands(const Lanes bands[3], uint32_t places[27], uint32_t copy[27])
     {
-        alignas(32) uint32_t words[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(words), lanes.low);
+        alignas(32) uint32_t words[3][8];
+        for (int b = 0; b < 3; ++b)
+            _mm256_store_si256(reinterpret_cast<__m256i*>(words[b]), bands[b].low);
         for (int d = 0; d < 8; ++d)
-            places[3 * d + band] = words[d];
-        places[24 + band] = static_cast<uint32_t>(_mm256_cvtsi256_si32(lanes.high));
+            for (int b = 0; b < 3; ++b)
+                places[3 * d + b] = copy[3 * d + b] = words[b][d];
+        for (int b = 0; b < 3; ++b)
+            places[24 + b] = copy[24 + b] = static_cast<uint32_t>(_mm256_cvtsi256_si32(bands[b].high));
     }
 };
 
@@ -41,7 +42,20 @@ inline __attribute__((always_inline)) Lanes operator|(Lanes a, Lanes b) { return
 inline __attribute__((always_inline)) Lanes operator^(Lanes a, Lanes b) { return {_mm256_xor_si256(a.low, b.low), _mm256_xor_si256(a.high, b.high)}; }
 inline __attribute__((always_inline)) Lanes AndNot(Lanes a, Lanes b) { return {_mm256_andnot_si256(b.low, a.low), _mm256_andnot_si256(b.high, a.high)}; }
 inline __attribute__((always_inline)) Lanes Sub(Lanes a, Lanes b) { return {_mm256_sub_epi32(a.low, b.low), _mm256_sub_epi32(a.high, b.high)}; }
-inline __attribute__((always_inline)) Lanes SignMask(Lanes a) { return {_mm256_srai_epi32(a.low, 31), _mm256_srai_epi32(a.high, 31)}; }
+// Lanes compared with zero give all ones or all zeros, which then select v.
+inline __attribute__((always_inline)) Lanes IsZero(Lanes a)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    return {_mm256_cmpeq_epi32(a.low, zero), _mm256_cmpeq_epi32(a.high, zero)};
+}
+inline __attribute__((always_inline)) Lanes KeepWhereZero(Lanes a, Lanes v) { return IsZero(a) & v; }
+inline __attribute__((always_inline)) Lanes KeepWhereNonZero(Lanes a, Lanes v) { return AndNot(v, IsZero(a)); }
+inline __attribute__((always_inline)) unsigned ZeroLanes(Lanes a)
+{
+    const Lanes zero = IsZero(a);
+    return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(zero.low))) |
+           static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(zero.high))) << 8;
+}
 inline __attribute__((always_inline)) Lanes Shl(Lanes a, int k)
 {
     return {_mm256_slli_epi32(a.low, k), _mm256_slli_epi32(a.high, k)};

@@ -20,8 +20,6 @@ struct Lanes
     Lanes(__m512i x) : v(x) {}
     explicit Lanes(uint32_t x) : v(_mm512_set1_epi32(static_cast<int>(x))) {}
 
-    static Lanes Digits() { return Lanes(_mm512_maskz_set1_epi32(0x1FF, -1)); }
-
     // Lane d takes places[3 * d + band]: both halves of the 27 words, then a two-source permute.
     static Lanes LoadBand(const uint32_t places[27], int band)
     {
@@ -32,19 +30,23 @@ struct Lanes
             _mm512_set1_epi32(band));
         return Lanes(_mm512_maskz_permutex2var_epi32(0x1FF, low, index, high));
     }
-    // Word 3 * d + band of places takes lane d: the words of this band picked out of the lanes
-    // by a permute, merged into the words as they are.
-    static void StoreBand(Lanes lanes, uint32_t places[27], int band)
+    // Word 3 * d + b takes lane d of band b: words 0-15 and 16-26 each from a two-source permute
+    // of bands 0 and 1 (index 16 and up picks band 1), then band 2's words moved in under a mask.
+    static void StoreBands(const Lanes bands[3], uint32_t places[27], uint32_t copy[27])
     {
-        const __m512i index = _mm512_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5);
-        const __m512i indexHigh =
-            _mm512_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 0, 0, 0, 0, 0);
-        // Words 0-15 of this band sit at positions band, band + 3, ...; words 16-26 likewise,
-        // from 16.
-        const __mmask16 low = static_cast<__mmask16>(0x9249u << band);
-        const __mmask16 high = static_cast<__mmask16>((0x9249u << ((band + 2) % 3)) & 0x7FF);
-        _mm512_mask_storeu_epi32(places, low, _mm512_permutexvar_epi32(index, lanes.v));
-        _mm512_mask_storeu_epi32(places + 16, high, _mm512_permutexvar_epi32(indexHigh, lanes.v));
+        const __m512i low01 = _mm512_setr_epi32(0, 16, 0, 1, 17, 0, 2, 18, 0, 3, 19, 0, 4, 20, 0, 5);
+        const __m512i low2 = _mm512_setr_epi32(0, 0, 0, 0, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0, 4, 0);
+        const __m512i high01 = _mm512_setr_epi32(21, 0, 6, 22, 0, 7, 23, 0, 8, 24, 0, 0, 0, 0, 0, 0);
+        const __m512i high2 = _mm512_setr_epi32(0, 5, 0, 0, 6, 0, 0, 7, 0, 0, 8, 0, 0, 0, 0, 0);
+        // Words 2, 5, 8, ... of the first 16 are band 2's; of the last 11, words 17, 20, 23, 26.
+        const __m512i low = _mm512_mask_permutexvar_epi32(
+            _mm512_permutex2var_epi32(bands[0].v, low01, bands[1].v), 0x4924, low2, bands[2].v);
+        const __m512i high = _mm512_mask_permutexvar_epi32(
+            _mm512_permutex2var_epi32(bands[0].v, high01, bands[1].v), 0x492, high2, bands[2].v);
+        _mm512_storeu_si512(places, low);
+        _mm512_mask_storeu_epi32(places + 16, 0x7FF, high);
+        _mm512_storeu_si512(copy, low);
+        _mm512_mask_storeu_epi32(copy + 16, 0x7FF, high);
     }
 };
 
@@ -53,7 +55,10 @@ inline __attribute__((always_inline)) Lanes operator|(Lanes a, Lanes b) { return
 inline __attribute__((always_inline)) Lanes operator^(Lanes a, Lanes b) { return _mm512_xor_si512(a.v, b.v); }
 inline __attribute__((always_inline)) Lanes AndNot(Lanes a, Lanes b) { return _mm512_andnot_si512(b.v, a.v); }
 inline __attribute__((always_inline)) Lanes Sub(Lanes a, Lanes b) { return _mm512_sub_epi32(a.v, b.v); }
-inline __attribute__((always_inline)) Lanes SignMask(Lanes a) { return _mm512_srai_epi32(a.v, 31); }
+// The lanes tested into a mask register, then the value moved in under it.
+inline __attribute__((always_inline)) Lanes KeepWhereZero(Lanes a, Lanes v) { return _mm512_maskz_mov_epi32(_mm512_testn_epi32_mask(a.v, a.v), v.v); }
+inline __attribute__((always_inline)) Lanes KeepWhereNonZero(Lanes a, Lanes v) { return _mm512_maskz_mov_epi32(_mm512_test_epi32_mask(a.v, a.v), v.v); }
+inline __attribute__((always_inline)) unsigned ZeroLanes(Lanes a) { return _mm512_testn_epi32_mask(a.v, a.v); }
 inline __attribute__((always_inline)) Lanes Shl(Lanes a, int k)
 {
     return _mm512_slli_epi32(a.v, k);
