@@ -23,7 +23,7 @@ shift 2
 # The exact search's µs per board, and the checksum of the answers, of one run.
 measure() {
   "$1" --exact-only --passes 3 "$2" |
-    awk -F'|' '/^\| / && !/^\| (file|---)/ { us = $7 } /^checksum / { split($0, w, " "); sum = w[2] }
+    awk -F'|' 'NF == 12 && /^\| / && !/^\| (file|---)/ { us = $7 } /^checksum / { split($0, w, " "); sum = w[2] }
                END { print us + 0, sum }'
 }
 

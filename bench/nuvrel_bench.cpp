@@ -92,6 +92,7 @@ struct FileResult
 {
     PerBoard solveFrom;
     PerBoard exact;
+    std::vector<double> exactMicros; // per board, in file order
     double exactPass;   // µs per board of the median pass
     double countPass;   // µs per board of the median pass, counting up to two
     long handedOver;
@@ -140,6 +141,7 @@ void MeasureBoards(const std::vector<Board>& boards, bool exactOnly, FileResult&
     }
     result.solveFrom = Summarise(solveFrom);
     result.exact = Summarise(exact);
+    result.exactMicros = exact;
 }
 
 // Median over the passes of a whole pass's time per board; the checksum keeps the work.
@@ -154,6 +156,42 @@ double MeasurePasses(const std::vector<Board>& boards, int passes, TWork work, l
         perBoard.push_back(Micros(t0, Clock::now()) / static_cast<double>(boards.size()));
     }
     return Median(perBoard);
+}
+
+struct SlowBoard
+{
+    double micros;
+    size_t line; // from 1
+};
+
+// The slowest boards of the exact search: the candidates of the timed pass, each timed again
+// `kRepeats` times, by the median, so that an interrupt during one board does not make the tail.
+std::vector<SlowBoard> SlowestBoards(const std::vector<Board>& boards,
+                                     const std::vector<double>& micros, size_t count)
+{
+    constexpr int kRepeats = 5;
+    std::vector<size_t> order(micros.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const size_t candidates = std::min(order.size(), 2 * count);
+    std::partial_sort(order.begin(), order.begin() + static_cast<long>(candidates), order.end(),
+                      [&](size_t a, size_t b) { return micros[a] > micros[b]; });
+    std::vector<SlowBoard> slow;
+    for (size_t k = 0; k < candidates; ++k) {
+        std::vector<double> runs;
+        for (int r = 0; r < kRepeats; ++r) {
+            int cells[9][9];
+            const Clock::time_point t0 = Clock::now();
+            Exact(boards[order[k]], cells);
+            runs.push_back(Micros(t0, Clock::now()));
+        }
+        slow.push_back({Median(runs), order[k] + 1});
+    }
+    std::sort(slow.begin(), slow.end(),
+              [](const SlowBoard& a, const SlowBoard& b) { return a.micros > b.micros; });
+    if (slow.size() > count)
+        slow.resize(count);
+    return slow;
 }
 
 const char* BaseName(const char* path)
@@ -214,6 +252,7 @@ int main(int argc, char** argv)
                 " | count-to-2 µs/board | exact median µs | exact worst µs | outcomes differ |\n");
     std::printf("| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
     long checksum = 0;
+    std::string tails;
     for (int i = first; i < argc; ++i) {
         const std::vector<Board> boards = ReadBoards(argv[i], removed);
         if (boards.empty()) {
@@ -238,7 +277,34 @@ int main(int argc, char** argv)
         std::printf("| %.2f | %.2f | %.2f | %.1f | %s |\n", r.exactPass, r.countPass,
                     r.exact.medianMicros, r.exact.worstMicros,
                     exactOnly ? "-" : std::to_string(r.differ).c_str());
+        std::fflush(stdout);
+
+        const std::vector<SlowBoard> slow = SlowestBoards(boards, r.exactMicros, 20);
+        double sum = 0;
+        for (const SlowBoard& s : slow)
+            sum += s.micros;
+        // The k-th slowest, or "-" in a file with fewer boards.
+        const auto rank = [&slow](size_t k) {
+            char text[32] = "-";
+            if (k <= slow.size())
+                std::snprintf(text, sizeof text, "%.1f", slow[k - 1].micros);
+            return std::string(text);
+        };
+        char share[32];
+        std::snprintf(share, sizeof share, "%.1f",
+                      100 * sum / (r.exactPass * static_cast<double>(boards.size())));
+        tails += "| " + std::string(BaseName(argv[i])) + " | " + rank(1) + " | " + rank(2) + " | " +
+                 rank(10) + " | " + rank(20) + " | " + share + " |";
+        for (size_t k = 0; k < std::min<size_t>(5, slow.size()); ++k)
+            tails += (k ? ", " : " ") + std::to_string(slow[k].line);
+        tails += " |\n";
     }
+    std::printf("\nThe exact search's 20 slowest boards of each file, each timed 5 more times (median):"
+                " the slowest, 2nd, 10th and 20th, their share of the file's time (exact µs/board"
+                " times boards), and the lines of the 5 slowest.\n\n"
+                "| file | slowest µs | 2nd µs | 10th µs | 20th µs | 20 slowest, %% of time |"
+                " lines of the 5 slowest |\n| --- | ---: | ---: | ---: | ---: | ---: | --- |\n%s",
+                tails.c_str());
     // Printed so that no pass can be optimised away.
     std::printf("\nchecksum %ld\n", checksum);
     return 0;

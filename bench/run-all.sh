@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Everything docs/benchmarks.md reports, in one run: the machine, the engine's per-board
 # figures (nuvrel_bench) on every puzzle file and on 17-clue puzzles with givens taken off,
-# how nuvrel-solve scales with -j (scaling.sh), and the whole-process comparison with qqwing
-# (compare.sh).
+# instructions per board (callgrind, when valgrind is installed), how nuvrel-solve scales with -j
+# (scaling.sh), and the whole-process comparison with qqwing (compare.sh).
 set -euo pipefail
 
 if [ "${1:-}" = -h ] || [ "${1:-}" = --help ]; then
@@ -41,6 +41,24 @@ if [ -f "$puzzles/sudoku17.txt" ]; then
     echo
     "$build/bench/nuvrel_bench" --exact-only --remove "$removed" "$puzzles/sudoku17.txt"
   done
+  echo
+fi
+if command -v valgrind >/dev/null; then
+  # Valgrind offers the program no AVX-512, so these count the AVX2 path where the processor
+  # has AVX2, else the portable one.
+  echo "## Instructions per board: callgrind on nuvrel-solve -j 1, the first 2,000 boards of each file"
+  echo
+  echo "| file | boards | instructions per board |"
+  echo "| --- | ---: | ---: |"
+  sample=$(mktemp)
+  for file in "$puzzles"/*.txt; do
+    head -n 2000 "$file" >"$sample"
+    boards=$(wc -l <"$sample")
+    ir=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$build/cli/nuvrel-solve" -j 1 "$sample" \
+           2>&1 >/dev/null | sed -n 's/.*Collected : //p')
+    echo "| $(basename "$file") | $boards | $((ir / boards)) |"
+  done
+  rm -f "$sample"
   echo
 fi
 echo "## Threads: nuvrel-solve -j N (scaling.sh)"
