@@ -6,12 +6,18 @@
 #include "cli/input_blocks.h"
 #include "cli/output.h"
 
+#include <algorithm>
+#include <chrono>
 #include <system_error>
 
 namespace {
 
 // Enough blocks in flight that every worker has one while the oldest is still being answered.
 constexpr unsigned kSlotsPerJob = 4;
+
+// The answering time a worker must have ahead of it to be worth starting: a thread costs the
+// process about a quarter of a millisecond to create and to wake on an idle core.
+constexpr double kNanosecondsPerWorker = 2e6;
 
 } // namespace
 
@@ -37,8 +43,13 @@ bool BlockPipeline::Run()
 void BlockPipeline::Work()
 {
     while (Slot* slot = Take()) {
-        if (!m_failed)
+        if (!m_failed) {
+            const auto start = std::chrono::steady_clock::now();
             AnswerBlock(*slot->block);
+            const auto time = std::chrono::steady_clock::now() - start;
+            m_answerNanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(time).count();
+            m_answeredBytes += slot->block->length;
+        }
         WriteInOrder(*slot);
     }
 }
@@ -71,9 +82,25 @@ BlockPipeline::Slot* BlockPipeline::Take()
         slot.state = SlotState::kAnswering;
         ++m_read;
     }
-    if (m_threads.size() + 1 < m_jobs && m_inputs.MayHaveMore())
+    // A refused thread lowers m_jobs, which ends the loop.
+    const unsigned wanted = WorkersWanted();
+    while (m_threads.size() + 1 < std::min(wanted, m_jobs))
         StartWorker();
     return &slot;
+}
+
+// None more until a block is answered, which tells how hard the boards are; all of them when the
+// input's size is not known.
+unsigned BlockPipeline::WorkersWanted() const
+{
+    const unsigned long long bytes = m_answeredBytes;
+    const long long left = m_inputs.BytesLeft();
+    if (m_jobs == 1 || bytes == 0 || left == 0)
+        return 1;
+    if (left < 0)
+        return m_jobs;
+    const double work = double(m_answerNanoseconds) / double(bytes) * double(left);
+    return work / kNanosecondsPerWorker >= m_jobs ? m_jobs : 1 + unsigned(work / kNanosecondsPerWorker);
 }
 
 // A thread the system refuses (no room for its stack, say) is done without: the workers there

@@ -19,9 +19,10 @@ class Output;
 
 // Every worker, the calling thread among them, does the same in turn: takes the next block from
 // the reader (one at a time), answers it, and writes whatever blocks are answered in input order
-// (one writer at a time). A worker is started for each block read while the input may have more,
-// up to the number of jobs, so a small input starts few threads. At most a fixed window of
-// blocks is in flight, so memory stays bounded whatever the size of the input.
+// (one writer at a time). Workers are started, up to the number of jobs, as the work left is
+// worth them: the time the blocks so far took per byte times the bytes left, so a small input
+// starts no thread. At most a fixed window of blocks is in flight, so memory stays bounded
+// whatever the size of the input.
 class BlockPipeline {
 public:
     BlockPipeline(unsigned jobs, InputBlocks& inputs, Output& output);
@@ -45,6 +46,7 @@ private:
 
     void Work();
     Slot* Take();
+    unsigned WorkersWanted() const;
     void StartWorker();
     void WriteInOrder(Slot& answered);
 
@@ -58,6 +60,9 @@ private:
     size_t m_written { 0 };
     bool m_writing { false };
     std::atomic<bool> m_failed { false };
+    // What answering took so far.
+    std::atomic<unsigned long long> m_answerNanoseconds { 0 };
+    std::atomic<unsigned long long> m_answeredBytes { 0 };
     // Owned by the thread that holds m_inputMutex.
     bool m_inputsDone { false };
     // Owned by the thread that writes.

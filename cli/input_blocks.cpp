@@ -21,7 +21,7 @@ constexpr size_t kByteOrderMarkLength = 3;
 
 // A dozen boards: the hardest take a tenth of a millisecond each, which is still many times
 // what handing a block over costs, so that a file of a hundred hard boards spreads too.
-constexpr size_t kMinBlockBytes = 1024;
+constexpr size_t kMinBlockBytes = 512;
 
 // The rest of a file is cut into this many blocks per worker, so that the last blocks are small
 // and the workers end close together.
@@ -38,15 +38,14 @@ InputBlocks::InputBlocks(std::vector<const char*> paths, unsigned workers)
 
 InputBlocks::~InputBlocks() = default;
 
-bool InputBlocks::MayHaveMore() const
+long long InputBlocks::BytesLeft() const
 {
-    if (m_stopped)
-        return false;
-    if (m_nextPath < m_paths.size())
-        return true;
-    if (m_input == nullptr)
-        return false;
-    return m_size < 0 || m_consumed < static_cast<unsigned long long>(m_size) || m_carryLength > 0 || m_inLongLine;
+    if (m_stopped || (m_input == nullptr && m_nextPath == m_paths.size()))
+        return 0;
+    if (m_input == nullptr || m_nextPath < m_paths.size() || m_size < 0)
+        return -1;
+    const unsigned long long size = static_cast<unsigned long long>(m_size);
+    return static_cast<long long>((size > m_consumed ? size - m_consumed : 0) + m_carryLength) + (m_inLongLine ? 1 : 0);
 }
 
 bool InputBlocks::Next(Block& block, const WaitForInput& wait)
@@ -97,6 +96,10 @@ size_t InputBlocks::Capacity() const
 {
     if (m_workers == 1)
         return kMaxBlockBytes;
+    // The first is answered before any thread starts: the smallest, since the hardest boards
+    // of a file may well come first.
+    if (m_firstBlock)
+        return kMinBlockBytes;
     if (m_size < 0)
         return m_pipeCapacity;
     const unsigned long long size = static_cast<unsigned long long>(m_size);

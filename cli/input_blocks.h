@@ -15,8 +15,9 @@ class InputFile;
 // Reads the inputs named on the command line one after the other ("-" is standard input) and
 // hands them out as blocks that end at a line end, so that whoever answers a block splits its
 // lines alone. A UTF-8 byte-order mark at the start of an input is skipped. Blocks are sized to
-// spread an input over the workers: a file a quarter of its rest per worker at a time, a pipe
-// from small blocks up. One thread at a time reads.
+// spread an input over the workers: the first small, so that its time tells how hard the
+// boards are, then a file a quarter of its rest per worker at a time, a pipe growing from small
+// blocks up. One thread at a time reads.
 class InputBlocks {
 public:
     // Called before a read that would wait for more input; false stops all reading.
@@ -33,8 +34,9 @@ public:
     // reading stopped.
     bool Next(Block& block, const WaitForInput& wait);
 
-    // False when Next is known to return false: the last input is a file read to its end.
-    bool MayHaveMore() const;
+    // The bytes still to read: of the file being read when it is the last input, 0 when all is
+    // read, -1 when not known (a pipe, or inputs not opened yet).
+    long long BytesLeft() const;
 
     // An input could not be opened or read.
     bool Trouble() const { return m_trouble; }
