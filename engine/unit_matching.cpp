@@ -101,17 +101,14 @@ void AlternatingSteps(const unsigned edges[9], unsigned needed, const int digitO
             next[__builtin_ctz(may)] |= used & ~matched;
 }
 
-// The digits reachable from `from` along the steps, `from` included.
-unsigned Reachable(const unsigned next[9], unsigned from)
+// Turns next[d] into every digit reachable from d in one step or more (Warshall's closure on
+// nine bit masks): one pass answers the question for all cells at once.
+void CloseSteps(unsigned next[9])
 {
-    for (unsigned frontier = from; frontier;) {
-        unsigned step = 0;
-        for (; frontier; frontier &= frontier - 1)
-            step |= next[__builtin_ctz(frontier)];
-        frontier = step & ~from;
-        from |= step;
-    }
-    return from;
+    for (int via = 0; via < 9; ++via)
+        for (int d = 0; d < 9; ++d)
+            if (next[d] & (1u << via))
+                next[d] |= next[via];
 }
 
 } // namespace
@@ -131,12 +128,13 @@ bool KeepMatchableDigits(unsigned edges[9], unsigned needed)
     }
     unsigned next[9];
     AlternatingSteps(edges, needed, digitOfCell, matched, next);
+    CloseSteps(next);
     // Another digit than the cell's own must lie on a cycle through it.
     for (int k = 0; k < 9; ++k) {
         if (edges[k] == 0)
             continue;
         const int own = digitOfCell[k];
-        edges[k] &= (1u << own) | Reachable(next, next[own]);
+        edges[k] &= (1u << own) | next[own];
     }
     return true;
 }
