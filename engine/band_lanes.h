@@ -10,8 +10,8 @@
 // Each vector file (band_lanes_*.cpp, compiled for its own instruction set) instantiates
 // PropagateOnLanes with its lane type, which offers 16 lanes of 32 bits:
 //   V(x)                 every lane x          V::LoadBand, StoreBands  lanes <-> places[3 * d + b]
-//   & | ^, AndNot(a, b)  a & ~b                Shl(v, k), Shr(v, k), Sub  per lane
-//   KeepWhereZero(a, v), KeepWhereNonZero(a, v)   v in the lanes where a is (not) zero, else 0
+//   & | ^, AndNot(a, b)  a & ~b                Shl(v, k), Shr(v, k)     per lane
+//   KeepWhereNonZero(a, v)                     v in the lanes where a is not zero, else 0
 //   ZeroLanes(v)         bit i set when lane i is zero
 //   Swap(v, k)           lane i takes lane i ^ k's value (k = 1, 2, 4, 8)
 //   Any(v)               some lane not zero    Lane0(v)                 the first lane
@@ -97,48 +97,26 @@ NUVREL_LANES_STEP V Spread(V columns)
     return columns | Shl(columns, 9) | Shl(columns, 18);
 }
 
-// Columns seen from the column one and two places on in their box group.
+// Columns (9 bits) with another of the columns in their box group: each column sees the one and
+// the two places on in its group.
 template <class V>
-NUVREL_LANES_STEP V GroupNeighbour1(V c)
+NUVREL_LANES_STEP V Neighbours(V c)
 {
-    return (Shr(c, 1) & V(kGroupStay1)) | (Shl(c, 2) & V(kGroupWrap1));
-}
-template <class V>
-NUVREL_LANES_STEP V GroupNeighbour2(V c)
-{
-    return (Shr(c, 2) & V(kGroupStay2)) | (Shl(c, 1) & V(kGroupWrap2));
+    return (Shr(c, 1) & V(kGroupStay1)) | (Shl(c, 2) & V(kGroupWrap1)) |
+           (Shr(c, 2) & V(kGroupStay2)) | (Shl(c, 1) & V(kGroupWrap2));
 }
 
-// Columns alone in their box group, over all three rows (loneInBox of band_grid.cpp).
-template <class V>
-NUVREL_LANES_STEP V LoneInBox(V c)
-{
-    return Spread(AndNot(c, GroupNeighbour1(c) | GroupNeighbour2(c)));
-}
-
-// Of columns only this band offers: the cells their boxes keep, the one column where a box has one
-// of them, the whole box where it has none, nothing where it has two (claimed of band_grid.cpp).
-template <class V>
-NUVREL_LANES_STEP V Claimed(V only)
-{
-    const V near = GroupNeighbour1(only) | GroupNeighbour2(only);
-    const V lone = AndNot(only, near);
-    const V empty = AndNot(V(kNineBits), only | near);
-    return Spread(lone | empty);
-}
-
-// Places that are the only one of their row.
+// Places that are the only one of their row: the one minirow of its row with a place, holding
+// one place.
 template <class V>
 NUVREL_LANES_STEP V RowSingles(V places)
 {
-    V singles(0);
-    for (uint32_t row : kRow) {
-        const V r = places & V(row);
-        // The lowest place of the row; the row holds no other when removing it leaves nothing.
-        const V low = r & Sub(V(0), r);
-        singles = singles | KeepWhereZero(r ^ low, low);
-    }
-    return singles;
+    // At each minirow's first cell, its three cells side by side.
+    const V a = places, b = Shr(places, 1), c = Shr(places, 2);
+    const V any = (a | b | c) & V(kMinirowStart);
+    const V one = AndNot((a ^ b ^ c) & V(kMinirowStart), a & b & c);
+    const V alone = AndNot(one, NextBox(any) | BoxAfterNext(any));
+    return places & (alone | Shl(alone, 1) | Shl(alone, 2));
 }
 
 // Whole rows and boxes holding any of the cells.
@@ -185,7 +163,9 @@ NUVREL_LANES_STEP void FoldLanes(V& once, V& twice)
 // One round of the band filter for every digit (one round of BandGrid::UpdateDigit's loop): in a
 // band the minirows on a permutation, then across bands the columns a box of another band needs and
 // the columns only one band offers. False when a digit lost every place of a band or a column. Sets
-// `changed` when a place was removed.
+// `changed` when the column rules removed a place; what the permutations remove needs no second
+// round, as a second pass of them removes nothing more, and the column rules and the row singles
+// already see what they leave.
 template <class V>
 NUVREL_LANES_STEP bool FilterBands(V m[3], bool& changed)
 {
@@ -197,10 +177,15 @@ NUVREL_LANES_STEP bool FilterBands(V m[3], bool& changed)
                          ZeroLanes(m[1]) | ZeroLanes(m[2]);
     if (bad & 0x1FF)
         return false;
-    const V l0 = LoneInBox(c0), l1 = LoneInBox(c1), l2 = LoneInBox(c2);
-    const V x0 = AndNot(m[0], AndNot(Claimed(AndNot(c0, c1 | c2)), l1 | l2));
-    const V x1 = AndNot(m[1], AndNot(Claimed(AndNot(c1, c0 | c2)), l0 | l2));
-    const V x2 = AndNot(m[2], AndNot(Claimed(AndNot(c2, c0 | c1)), l0 | l1));
+    // Columns alone in their box group: the digit is in that column there, so the other bands
+    // lose it (loneInBox of band_grid.cpp).
+    const V l0 = AndNot(c0, Neighbours(c0)), l1 = AndNot(c1, Neighbours(c1)),
+            l2 = AndNot(c2, Neighbours(c2));
+    // A column that only this band offers holds the digit here, so the other columns of its box
+    // group lose it here (claimed of band_grid.cpp).
+    const V x0 = m[0] & Spread(l1 | l2 | Neighbours(AndNot(c0, c1 | c2)));
+    const V x1 = m[1] & Spread(l0 | l2 | Neighbours(AndNot(c1, c0 | c2)));
+    const V x2 = m[2] & Spread(l0 | l1 | Neighbours(AndNot(c2, c0 | c1)));
     changed = Any(x0 | x1 | x2);
     m[0] = AndNot(m[0], x0);
     m[1] = AndNot(m[1], x1);
@@ -208,7 +193,7 @@ NUVREL_LANES_STEP bool FilterBands(V m[3], bool& changed)
     return true;
 }
 
-// Row singles of every digit take their cells, which the other digits lose (the end of
+// Row singles of every digit in open cells take them, which the other digits lose (the end of
 // BandGrid::UpdateDigit). False when two digits need one cell. Sets `placed` when a cell was taken.
 template <class V>
 NUVREL_LANES_STEP bool TakeRowSingles(V m[3], uint32_t open[3], bool& placed)

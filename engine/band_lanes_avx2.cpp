@@ -41,14 +41,12 @@ inline __attribute__((always_inline)) Lanes operator&(Lanes a, Lanes b) { return
 inline __attribute__((always_inline)) Lanes operator|(Lanes a, Lanes b) { return {_mm256_or_si256(a.low, b.low), _mm256_or_si256(a.high, b.high)}; }
 inline __attribute__((always_inline)) Lanes operator^(Lanes a, Lanes b) { return {_mm256_xor_si256(a.low, b.low), _mm256_xor_si256(a.high, b.high)}; }
 inline __attribute__((always_inline)) Lanes AndNot(Lanes a, Lanes b) { return {_mm256_andnot_si256(b.low, a.low), _mm256_andnot_si256(b.high, a.high)}; }
-inline __attribute__((always_inline)) Lanes Sub(Lanes a, Lanes b) { return {_mm256_sub_epi32(a.low, b.low), _mm256_sub_epi32(a.high, b.high)}; }
 // Lanes compared with zero give all ones or all zeros, which then select v.
 inline __attribute__((always_inline)) Lanes IsZero(Lanes a)
 {
     const __m256i zero = _mm256_setzero_si256();
     return {_mm256_cmpeq_epi32(a.low, zero), _mm256_cmpeq_epi32(a.high, zero)};
 }
-inline __attribute__((always_inline)) Lanes KeepWhereZero(Lanes a, Lanes v) { return IsZero(a) & v; }
 inline __attribute__((always_inline)) Lanes KeepWhereNonZero(Lanes a, Lanes v) { return AndNot(v, IsZero(a)); }
 inline __attribute__((always_inline)) unsigned ZeroLanes(Lanes a)
 {

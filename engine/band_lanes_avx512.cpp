@@ -54,9 +54,7 @@ inline __attribute__((always_inline)) Lanes operator&(Lanes a, Lanes b) { return
 inline __attribute__((always_inline)) Lanes operator|(Lanes a, Lanes b) { return _mm512_or_si512(a.v, b.v); }
 inline __attribute__((always_inline)) Lanes operator^(Lanes a, Lanes b) { return _mm512_xor_si512(a.v, b.v); }
 inline __attribute__((always_inline)) Lanes AndNot(Lanes a, Lanes b) { return _mm512_andnot_si512(b.v, a.v); }
-inline __attribute__((always_inline)) Lanes Sub(Lanes a, Lanes b) { return _mm512_sub_epi32(a.v, b.v); }
 // The lanes tested into a mask register, then the value moved in under it.
-inline __attribute__((always_inline)) Lanes KeepWhereZero(Lanes a, Lanes v) { return _mm512_maskz_mov_epi32(_mm512_testn_epi32_mask(a.v, a.v), v.v); }
 inline __attribute__((always_inline)) Lanes KeepWhereNonZero(Lanes a, Lanes v) { return _mm512_maskz_mov_epi32(_mm512_test_epi32_mask(a.v, a.v), v.v); }
 inline __attribute__((always_inline)) unsigned ZeroLanes(Lanes a) { return _mm512_testn_epi32_mask(a.v, a.v); }
 inline __attribute__((always_inline)) Lanes Shl(Lanes a, int k)
