@@ -72,7 +72,9 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type)
         MarkAsOwnedWindow(box);
 
     ModalOwnerLock lock(owner);
-    box.exec();
+    do
+        box.exec();
+    while (!box.clickedButton() && TakeShownAgain(box));
     lock.Release();
     for (const auto& [button, id] : buttons)
         if (box.clickedButton() == button)

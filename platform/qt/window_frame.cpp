@@ -1,8 +1,8 @@
 // A top-level window on the desktop: the frame the window manager draws as the style asks (and
 // its extents, known before the window is shown, and its place kept once it is drawn), the
-// marks of a window owned by another (never left minimised, passed the activation of its
-// disabled owner), the show states and the one size a window without a sizing border holds
-// in the normal state, and the icons it offers.
+// marks of a window owned by another (never left minimised or maximised, passed the activation
+// of its disabled owner), the show states and the one size a window without a sizing border
+// holds in the normal state, and the icons it offers.
 
 #include "platform/qt/window_frame.h"
 
@@ -14,6 +14,7 @@
 #include "platform/window_api.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QThread>
@@ -38,6 +39,11 @@ xcb_connection_t* DesktopConnection()
                     ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                     : nullptr;
     return x11 ? x11->connection() : nullptr;
+}
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
@@ -122,16 +128,14 @@ void MoveClientTo(QWidget& widget, QPoint client)
 
 // The size rule of a window without a sizing border: the window manager is told the one size
 // (minimum = maximum) in the normal state, as every X11 window manager then forbids the drag on
-// the border and a tiling one floats the window; the rule is lifted only while the window is
-// maximised (from the window menu), as no window manager maximises a window of one size.
-// On Wayland the toolkit draws the frame, whose maximise button asks for the state whatever
-// the size rule, and a window that cannot take the size the compositor then gives it ends
-// the connection: there the rule is the minimum only, and HoldFixedSize takes the size back.
+// the border and a tiling one floats the window, and a Wayland compositor keeps a drag on the
+// border at that size; the rule is lifted only while the window is maximised (from the window
+// menu, or on Wayland the toolkit's frame), as no window manager maximises a window of one
+// size, and a Wayland client that does not take the maximised size it was given is cut off.
 void FixSize(QWidget& widget, QSize size)
 {
     widget.setMinimumSize(size);
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
-        widget.setMaximumSize(size);
+    widget.setMaximumSize(size);
 }
 
 void FreeSize(QWidget& widget, QSize size)
@@ -140,16 +144,116 @@ void FreeSize(QWidget& widget, QSize size)
     widget.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+// Notes kept on the widgets: the size rule of the toolkit's own boxes (the message box, which
+// fixes its size itself and has no window record), a box taken down to be shown anew, a box
+// to restore once it has taken the maximised size; and on the toolkit's window, that the
+// states asked of it are watched.
+constexpr char kHeldSize[] = "nuvrelHeldSize";
+constexpr char kRulePending[] = "nuvrelSizeRulePending";
+constexpr char kShownAgain[] = "nuvrelShownAgain";
+constexpr char kStateWatched[] = "nuvrelStateWatched";
+constexpr char kRestoreWhenGrown[] = "nuvrelRestoreWhenGrown";
+
+// The one size a window holds in the normal state; invalid for a window with a sizing border.
+QSize HeldSize(QWidget& widget)
+{
+    if (WindowRecord* record = LiveRecord(WindowOfWidget(&widget)))
+        return record->fixedClientSize;
+    return widget.property(kHeldSize).toSize();
+}
+
+bool RulePending(QWidget& widget)
+{
+    if (WindowRecord* record = LiveRecord(WindowOfWidget(&widget)))
+        return record->sizeRulePending;
+    return widget.property(kRulePending).toBool();
+}
+
+void SetRulePending(QWidget& widget, bool pending)
+{
+    if (WindowRecord* record = LiveRecord(WindowOfWidget(&widget)))
+        record->sizeRulePending = pending;
+    else
+        widget.setProperty(kRulePending, pending);
+}
+
 bool MayMinimise(QWidget& widget)
 {
     WindowRecord* record = LiveRecord(WindowOfWidget(&widget));
     return record ? (record->style & WS_MINIMIZEBOX) != 0 : false;
 }
 
+bool MayMaximise(QWidget& widget)
+{
+    WindowRecord* record = LiveRecord(WindowOfWidget(&widget));
+    return record ? (record->style & WS_MAXIMIZEBOX) != 0 : false;
+}
+
+// A box owned by another window, which has neither minimise nor maximise of its own.
+bool IsOwnedBox(QWidget& widget)
+{
+    return widget.parentWidget() != nullptr;
+}
+
+// A Wayland client cannot bring back a window the compositor minimised (weston, which has no
+// taskbar either, would leave the owner disabled under an unseen box): the box is taken down
+// and shown anew, as a new window the compositor shows and activates. The toolkit's own boxes
+// end their modal run when hidden; MessageBox runs them again (TakeShownAgain).
+void ShowAgain(QWidget& box)
+{
+    QPointer<QWidget> target(&box);
+    QTimer::singleShot(0, &box, [target] {
+        if (!target || !target->isVisible())
+            return;
+        target->setProperty(kShownAgain, true);
+        target->hide();
+        if (qobject_cast<QDialog*>(target.data()))
+            return;
+        target->setProperty(kShownAgain, false);
+        target->show();
+        target->raise();
+        target->activateWindow();
+    });
+}
+
+// On Wayland the toolkit's frame asks for the maximised or minimised state itself, whatever the
+// window's style, and the compositor's answer comes later: the size rule is lifted before it
+// does, and a box that has no minimise is shown again at once.
+void StateAsked(QWidget& widget, Qt::WindowStates state)
+{
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        QSize held = HeldSize(widget);
+        if (!held.isValid() && !LiveRecord(WindowOfWidget(&widget)) && widget.minimumSize() == widget.maximumSize()) {
+            held = widget.minimumSize();
+            widget.setProperty(kHeldSize, held);
+        }
+        if (held.isValid() && widget.maximumSize() == held) {
+            SetRulePending(widget, false);
+            FreeSize(widget, held);
+        }
+    } else if ((state & Qt::WindowMinimized) && IsOwnedBox(widget) && !MayMinimise(widget)) {
+        ShowAgain(widget);
+    }
+}
+
+void WatchAskedStates(QWidget& widget)
+{
+    QWindow* window = widget.windowHandle();
+    if (!OnWayland() || !window || window->property(kStateWatched).toBool())
+        return;
+    window->setProperty(kStateWatched, true);
+    QPointer<QWidget> target(&widget);
+    QObject::connect(window, &QWindow::windowStateChanged, &widget, [target](Qt::WindowState state) {
+        if (target)
+            StateAsked(*target, state);
+    });
+}
+
 // What a top-level window does on the desktop whatever the window manager: it keeps its one
-// size in the normal state, an owned box without a minimise box never stays minimised (some
-// window managers offer it anyway, and take the owner along), and a window disabled under a
-// modal box passes its activation on to the box, as the platform does.
+// size in the normal state, an owned box without a minimise or maximise box never stays
+// minimised or maximised (some window managers and the toolkit's Wayland frame offer them
+// anyway, and take the owner along), and a window disabled under a modal box passes its
+// activation on to the box, as the platform does.
 class FrameKeeper : public QObject {
 public:
     bool eventFilter(QObject* object, QEvent* event) override
@@ -165,13 +269,16 @@ public:
             PassActivationOn(*widget);
             break;
         case QEvent::Show:
+            WatchAskedStates(*widget);
             KeepFramePlace(*widget);
             break;
         case QEvent::Resize:
-            if (WindowRecord* record = LiveRecord(WindowOfWidget(widget));
-                record && record->sizeRulePending && widget->size() == record->fixedClientSize) {
-                record->sizeRulePending = false;
-                FixSize(*widget, record->fixedClientSize);
+            if (RulePending(*widget) && widget->size() == HeldSize(*widget)) {
+                SetRulePending(*widget, false);
+                FixSize(*widget, HeldSize(*widget));
+            } else if (widget->property(kRestoreWhenGrown).toBool() && widget->size() != HeldSize(*widget)) {
+                widget->setProperty(kRestoreWhenGrown, false);
+                RestoreBox(*widget);
             }
             break;
         default:
@@ -184,27 +291,25 @@ private:
     static void StateChanged(QWidget& widget)
     {
         const Qt::WindowStates state = widget.windowState();
-        WindowRecord* record = LiveRecord(WindowOfWidget(&widget));
-        if (record && record->fixedClientSize.isValid() && !(state & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QSize held = HeldSize(widget);
+        if (held.isValid() && !(state & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
             // Told at once, the rule would shrink the window where it is before the window
             // manager puts it back in its place: it waits for the old size (a moment at most).
-            if (widget.size() == record->fixedClientSize) {
-                FixSize(widget, record->fixedClientSize);
-            } else if (!record->sizeRulePending) {
-                record->sizeRulePending = true;
-                const HWND hwnd = WindowOfWidget(&widget);
-                QTimer::singleShot(1000, &widget, [hwnd] {
-                    WindowRecord* later = LiveRecord(hwnd);
-                    QWidget* w = WidgetOf(hwnd);
-                    if (later && w && later->sizeRulePending &&
-                        !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-                        later->sizeRulePending = false;
-                        FixSize(*w, later->fixedClientSize);
+            if (widget.size() == held) {
+                FixSize(widget, held);
+            } else if (!RulePending(widget)) {
+                SetRulePending(widget, true);
+                QPointer<QWidget> target(&widget);
+                QTimer::singleShot(1000, &widget, [target] {
+                    if (target && RulePending(*target) &&
+                        !(target->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+                        SetRulePending(*target, false);
+                        FixSize(*target, HeldSize(*target));
                     }
                 });
             }
         }
-        if ((state & Qt::WindowMinimized) && widget.parentWidget() && !MayMinimise(widget)) {
+        if ((state & Qt::WindowMinimized) && IsOwnedBox(widget) && !MayMinimise(widget)) {
             QPointer<QWidget> box(&widget);
             QTimer::singleShot(0, &widget, [box] {
                 if (!box || !box->isVisible())
@@ -214,7 +319,23 @@ private:
                 box->showNormal();
                 box->activateWindow();
             });
+        } else if ((state & (Qt::WindowMaximized | Qt::WindowFullScreen)) && IsOwnedBox(widget) && !MayMaximise(widget)) {
+            // A Wayland client that leaves the maximised state before it has taken the size
+            // would show the compositor a window of the wrong size: once it has, it goes back.
+            if (held.isValid() && widget.size() == held)
+                widget.setProperty(kRestoreWhenGrown, true);
+            else
+                RestoreBox(widget);
         }
+    }
+
+    static void RestoreBox(QWidget& widget)
+    {
+        QPointer<QWidget> box(&widget);
+        QTimer::singleShot(0, &widget, [box] {
+            if (box && box->isVisible() && (box->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                box->showNormal();
+        });
     }
 
     // A window placed by its frame is placed by the frame the window manager asked for before
@@ -368,6 +489,13 @@ void SetUpTopLevelWidget(QWidget& widget, WindowRecord& record, const WindowCrea
     }
 }
 
+bool TakeShownAgain(QWidget& box)
+{
+    const bool again = box.property(kShownAgain).toBool();
+    box.setProperty(kShownAgain, false);
+    return again;
+}
+
 void HoldFixedSize(HWND hwnd)
 {
     WindowRecord* record = LiveRecord(hwnd);
@@ -375,6 +503,10 @@ void HoldFixedSize(HWND hwnd)
     if (!record || !widget || record->parent || !record->fixedClientSize.isValid())
         return;
     if (widget->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    // Just restored on Wayland, the window waits for the compositor's size: a size of its own
+    // before then would not match the maximised state the compositor still has it in.
+    if (record->sizeRulePending && OnWayland())
         return;
     // A window manager that ignores the size hints (i3 with a floating window's resize request)
     // leaves the toolkit's window larger than the widget it clamps to its maximum.

@@ -18,5 +18,9 @@ void MarkAsOwnedWindow(QWidget& widget);
 // The frame the window manager draws around a top-level window (none on a desktop without one).
 QMargins FrameMargins(QWidget& widget);
 LRESULT SetWindowIcon(HWND hwnd, WPARAM which, HICON icon);
+// True once for a toolkit box (the message box) whose modal run ended because it was taken
+// down to be shown anew (on Wayland, where a client cannot bring back a minimised window): the
+// caller runs it again.
+bool TakeShownAgain(QWidget& box);
 // A window without a sizing border, resized in its normal state, takes its own size back.
 void HoldFixedSize(HWND hwnd);

@@ -59,7 +59,7 @@ fi
 if [ "$wm" = weston ]; then
   # A socket of the compositor's own, in a runtime folder of the session's own.
   mkdir -m 700 "$work/runtime"
-  export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wm-$$
+  export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wl-$$
   env -u QT_SCALE_FACTOR "${wm_command[@]}" --socket="$WAYLAND_DISPLAY" >"$work/wm.log" 2>&1 &
   kill_on_exit $!
   wm_pid=$!

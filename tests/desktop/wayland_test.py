@@ -1,10 +1,19 @@
 #!/usr/bin/env python3
 """The program as a Wayland client of weston, whose output is a window of the X display the
-test drives (desktop_session.sh --wm=weston): the About box's maximise button, which the
-toolkit's frame draws on every window, maximises the box and the program goes on. Windows
-are found as the parts of the screen that change; one case per run:
+test drives (desktop_session.sh --wm=weston). The toolkit draws the frame there: a title bar
+with minimise, maximise and close buttons on every window. Windows are found as the parts of
+the screen that change, with the pointer resting on weston's panel (whose changes are not
+looked at); one or more cases per run, each with a program of its own:
 
-    wayland_test.py PROGRAM CASE
+    wayland_test.py PROGRAM CASE [CASE...]
+
+border_drag       a drag on the puzzle window's corner and edges never makes it larger
+maximise_restore  the frame's maximise button and the window menu maximise the puzzle window,
+                  painted all over, and restore it to its own size
+box_buttons       each box's maximise and minimise buttons leave it at its size, shown, with
+                  the keyboard, and the program running
+box_keeps_keyboard a click on the puzzle window leaves the keyboard with the open box
+message_box_frame the message box has a title bar whose close button closes it
 """
 
 import os
@@ -15,9 +24,20 @@ import time
 
 SKIP = 77
 # weston's panel, whose clock changes by itself.
-PANEL = 40
+PANEL = 32
 # weston's screen, a window at the top left of the display (desktop_session.sh).
 WESTON_SIZE = (1024, 768)
+# Where the pointer rests between actions: on the panel, left of the clock.
+REST = (512, 2)
+# The toolkit's frame: 3 pixels at the sides and bottom, a title bar of 30; its buttons, 18
+# pixels wide, sit from the right: close, maximise, minimise (centres from the frame's right).
+SIDE, TITLE = 3, 30
+CLOSE_BUTTON, MAXIMISE_BUTTON, MINIMISE_BUTTON = 17, 40, 63
+BUTTON_Y = 15
+# The puzzle window's client area and places in it, in client pixels (as on X11).
+CLIENT_SIZE = (311, 290)
+BACKGROUND = (225, 250)
+SOLVE = (265, 21)
 
 
 class Failure(Exception):
@@ -44,9 +64,13 @@ def screen():
     return width, height, [data[y * width * 3:(y + 1) * width * 3] for y in range(height)]
 
 
-def changed(before, after, outside=None):
+def inside(box, x, y):
+    return box[0] <= x <= box[2] and box[1] <= y <= box[3]
+
+
+def changed(before, after, outside=()):
     """The bounding box (left, top, right, bottom) of the pixels that differ below the panel and
-    outside the box `outside`; None when none does."""
+    outside the boxes `outside`; None when none does."""
     width, height, a = before
     _, _, b = after
     box = None
@@ -56,13 +80,13 @@ def changed(before, after, outside=None):
         for x in range(width):
             if a[y][3 * x:3 * x + 3] == b[y][3 * x:3 * x + 3]:
                 continue
-            if outside and outside[0] <= x <= outside[2] and outside[1] <= y <= outside[3]:
+            if any(inside(o, x, y) for o in outside):
                 continue
             box = (x, y, x, y) if box is None else (min(box[0], x), min(box[1], y), max(box[2], x), max(box[3], y))
     return box
 
 
-def settled_change(before, what, outside=None, timeout=15.0):
+def settled_change(before, what, outside=(), timeout=15.0):
     """The changed box once it has stayed the same for a moment."""
     end = time.monotonic() + timeout
     last = None
@@ -75,24 +99,53 @@ def settled_change(before, what, outside=None, timeout=15.0):
     raise Failure(f"timed out waiting for {what}")
 
 
+def eventually(probe, timeout=6.0):
+    """The probe's last value once it holds or the time is up: (holds, value)."""
+    end = time.monotonic() + timeout
+    value = probe()
+    while not value[0] and time.monotonic() < end:
+        time.sleep(0.3)
+        value = probe()
+    return value
+
+
+def size(box):
+    return (box[2] - box[0] + 1, box[3] - box[1] + 1) if box else None
+
+
 def pointer():
     location = dict(field.split(":") for field in run("xdotool", "getmouselocation").split()[:2])
     return int(location["x"]), int(location["y"])
 
 
-def click(x, y, button=1):
+def point_to(x, y):
     # weston follows the pointer only once it has entered weston's window: from outside it, in.
     run("xdotool", "mousemove", "1270", "790")
     time.sleep(0.2)
     run("xdotool", "mousemove", str(x), str(y))
     time.sleep(0.3)
     check(pointer() == (x, y), f"the pointer is at {pointer()}, not at {(x, y)}")
+
+
+def rest():
+    point_to(*REST)
+
+
+def click(x, y, button=1):
+    point_to(x, y)
     run("xdotool", "click", str(button))
     time.sleep(0.4)
+    rest()
+
+
+def key(*keys):
+    run("xdotool", "key", "--delay", "80", *keys)
+    time.sleep(0.5)
 
 
 def quiet_desktop():
     """The desktop as its shell has finished drawing it."""
+    rest()
     empty = screen()
     for _ in range(30):
         time.sleep(0.3)
@@ -103,64 +156,256 @@ def quiet_desktop():
     return empty
 
 
-def start(path):
-    env = dict(os.environ, QT_QPA_PLATFORM="wayland")
-    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    return subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+class Program:
+    """The program on weston, its puzzle window found on the screen."""
+
+    def __init__(self, path):
+        self.empty = quiet_desktop()
+        env = dict(os.environ, QT_QPA_PLATFORM="wayland")
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        self.process = subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.main = settled_change(self.empty, "the puzzle window")
+        self.alone = screen()
+
+    def client(self, x, y):
+        """A point of the puzzle window's client area on the screen."""
+        return self.main[0] + SIDE + x, self.main[1] + TITLE + y
+
+    def running(self, after):
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended {after}: {self.process.stderr.read().strip()[-300:]}")
+
+    def box(self, what):
+        """The box that has opened over the desktop of the puzzle window alone."""
+        return settled_change(self.alone, what, outside=(self.main,))
+
+    def box_closed(self):
+        return changed(self.alone, screen(), outside=(self.main,)) is None
+
+    def move_to(self, left, top):
+        """Drags the puzzle window by its title to put its frame's top left corner at (left,
+        top), where weston's screen leaves room right of it and below it."""
+        grip = (self.main[0] + 100, self.main[1] + BUTTON_Y)
+        point_to(*grip)
+        run("xdotool", "mousedown", "1")
+        for step in range(1, 11):
+            run("xdotool", "mousemove", str(grip[0] + (left - self.main[0]) * step // 10),
+                str(grip[1] + (top - self.main[1]) * step // 10))
+            time.sleep(0.05)
+        run("xdotool", "mouseup", "1")
+        time.sleep(0.4)
+        rest()
+        self.main = settled_change(self.empty, "the puzzle window moved")
+        check(self.main[:2] == (left, top), f"the puzzle window dragged by its title to {self.main}, not to {(left, top)}")
+        self.alone = screen()
+
+    def clear_of_main(self, box):
+        """Whether a box found outside the puzzle window lies clear of it (weston places each
+        window where it likes; one over the puzzle window is found cut where it overlaps)."""
+        m = self.main
+        apart_x = box[0] > m[2] + 1 or box[2] < m[0] - 1
+        apart_y = box[1] > m[3] + 1 or box[3] < m[1] - 1
+        return apart_x or apart_y
+
+    def open_box(self, open_it, close_key, what):
+        """The box `open_it` opens, opened again until weston places it clear of the puzzle
+        window."""
+        for _ in range(8):
+            open_it()
+            box = self.box(what)
+            if self.clear_of_main(box):
+                return box
+            key(close_key)
+            closed = eventually(lambda: (self.box_closed(),))
+            check(closed[0], f"{close_key} did not close {what}")
+        raise Failure(f"weston placed {what} over the puzzle window eight times")
+
+    def open_about(self):
+        def open_it():
+            click(*self.client(*BACKGROUND), button=3)
+            key("a")
+        about = self.open_box(open_it, "Escape", "the About box")
+        check(150 < size(about)[0] < 700 and 50 < size(about)[1] < 300,
+              f"the About box found at {about}, the puzzle window at {self.main}")
+        return about
+
+    def open_message_box(self):
+        """Two 1s in the top row, then Solve: the invalid-input box."""
+        for column in (0, 1):
+            click(*self.client(6 + 25 * column + 12, 6 + 12))
+            key("1")
+        return self.open_box(lambda: click(*self.client(*SOLVE)), "Return", "the invalid-input box")
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(timeout=10)
 
 
-def stop(program):
-    if program.poll() is None:
-        program.terminate()
-        program.wait(timeout=10)
+def case_border_drag(program):
+    """A drag on the frame's bottom-right corner, right edge and bottom edge: the window never
+    grows, neither during the drag (a window that takes its size back at once shows larger for
+    a moment now and then, so the screen is looked at after each small step) nor after it."""
+    program.move_to(40, 60)
+    main = program.main
+    own = size(main)
+    for dx, dy, name in ((1, 1, "bottom-right corner"), (1, 0, "right edge"), (0, 1, "bottom edge")):
+        x = main[2] - 1 if dx else (main[0] + main[2]) // 2
+        y = main[3] - 1 if dy else (main[1] + main[3]) // 2
+        point_to(x, y)
+        run("xdotool", "mousedown", "1")
+        grown = []
+        for step in range(1, 36):
+            px, py = x + dx * 3 * step, y + dy * 3 * step
+            run("xdotool", "mousemove", str(px), str(py))
+            # weston draws the pointer itself: its image is left out.
+            now = size(changed(program.empty, screen(), outside=((px - 32, py - 32, px + 32, py + 32),)))
+            if now != own:
+                grown.append(now)
+        run("xdotool", "mouseup", "1")
+        time.sleep(0.6)
+        rest()
+        after = eventually(lambda: (changed(program.empty, screen()) == main, changed(program.empty, screen())))
+        check(not grown, f"during a drag on the {name} the window showed at {grown} instead of {own}")
+        check(after[0], f"after a drag on the {name} the window is at {after[1]}, not {main}")
+        program.running(f"after a drag on the {name}")
 
 
-def case_box_maximise(path):
-    """The About box's maximise button: the program does not end, the box fills the desktop."""
-    empty = quiet_desktop()
-    program = start(path)
-    try:
-        main = settled_change(empty, "the puzzle window")
-        shown = screen()
-        # The window's background, left of the buttons' column' end and above the date line.
-        click(main[2] - 20, main[3] - 40, button=3)
-        run("xdotool", "key", "a")
-        about = settled_change(shown, "the About box", outside=main)
-        check(150 < about[2] - about[0] < 700 and 50 < about[3] - about[1] < 300,
-              f"the About box found at {about}, the puzzle window at {main}")
-        check(program.poll() is None, "the program ended opening the About box")
-        # The toolkit's frame: close, maximise and minimise buttons from the right, on the title.
-        click(about[2] - 36, about[1] + 14)
-        time.sleep(1.5)
-        if program.poll() is not None:
-            raise Failure(f"the program ended after the About box's maximise button: {program.stderr.read().strip()[-300:]}")
-        width, height = WESTON_SIZE
-        grown = changed(empty, screen())
-        check(grown and grown[2] - grown[0] > width * 3 // 4 and grown[3] - grown[1] > (height - PANEL) * 3 // 4,
-              f"the About box is not maximised: the screen changed in {grown}")
-    finally:
-        stop(program)
+def check_maximised(program, how):
+    width, height = WESTON_SIZE
+    grown = eventually(lambda: ((lambda b: b is not None and size(b)[0] > width * 3 // 4 and
+                                 size(b)[1] > (height - PANEL) * 3 // 4)(changed(program.empty, screen())),
+                                changed(program.empty, screen())))
+    check(grown[0], f"{how} did not maximise the window: the screen changed in {grown[1]}")
+    program.running(f"after {how}")
+    # The client area beyond the dialog's own is drawn in its background: the band right of
+    # the dialog and the one below it, down to the frame's bottom.
+    box = grown[1]
+    _, _, rows = screen()
+    client_left, client_top = box[0] + SIDE, box[1] + TITLE
+    background = rows[client_top + BACKGROUND[1]][3 * (client_left + BACKGROUND[0]):3 * (client_left + BACKGROUND[0]) + 3]
+    for name, (left, top, right, bottom) in (
+            ("right of the dialog", (client_left + CLIENT_SIZE[0] + 1, client_top, box[2] - SIDE, box[3] - SIDE)),
+            ("below the dialog", (client_left, client_top + CLIENT_SIZE[1] + 1, box[2] - SIDE, box[3] - SIDE))):
+        stray = sum(1 for y in range(top, bottom) for x in range(left, right)
+                    if rows[y][3 * x:3 * x + 3] != background)
+        check(stray == 0, f"maximised by {how}: {stray} pixels {name} are not the background")
+    return box
+
+
+def check_restored(program, how):
+    back = eventually(lambda: (changed(program.empty, screen()) is not None and
+                               size(changed(program.empty, screen())) == size(program.main),
+                               changed(program.empty, screen())))
+    check(back[0], f"{how} left the window at {back[1]}, not its own size {size(program.main)}")
+    program.running(f"after {how}")
+    program.main = back[1]
+    program.alone = screen()
+
+
+def case_maximise_restore(program):
+    """The frame's maximise button maximises the puzzle window and, pressed again, restores it;
+    the window menu's Maximise and Restore do the same."""
+    main = program.main
+    click(main[2] - MAXIMISE_BUTTON, main[1] + BUTTON_Y)
+    grown = check_maximised(program, "the maximise button")
+    click(grown[2] - MAXIMISE_BUTTON, grown[1] + BUTTON_Y)
+    check_restored(program, "the maximise button pressed again")
+    click(*program.client(*BACKGROUND), button=3)
+    key("x")
+    grown = check_maximised(program, "the window menu's Maximise")
+    click(grown[0] + SIDE + BACKGROUND[0], grown[1] + TITLE + BACKGROUND[1], button=3)
+    key("r")
+    check_restored(program, "the window menu's Restore")
+
+
+def case_box_buttons(program):
+    """The maximise button of each box (the toolkit's frame draws one on every window) leaves
+    the program running and the box at its own size; its minimise button leaves the box shown
+    (weston offers no way back) with the keyboard: Escape closes About, Enter the invalid-input
+    box."""
+    for name, open_box, close_key in (("the About box", program.open_about, "Escape"),
+                                      ("the invalid-input box", program.open_message_box, "Return")):
+        box = open_box()
+        click(box[2] - MAXIMISE_BUTTON, box[1] + BUTTON_Y)
+        time.sleep(1.0)
+        program.running(f"after the maximise button of {name}")
+        back = eventually(lambda: (size(program.box(name)) == size(box), program.box(name)))
+        check(back[0], f"after its maximise button {name} is at {back[1]}, not at its size {size(box)}")
+        click(back[1][2] - MINIMISE_BUTTON, back[1][1] + BUTTON_Y)
+        time.sleep(1.0)
+        program.running(f"after the minimise button of {name}")
+        # Shown anew, the box is where weston puts it, maybe over the puzzle window in part.
+        shown = eventually(lambda: (not program.box_closed(),))
+        check(shown[0], f"after its minimise button {name} is not shown")
+        key(close_key)
+        closed = eventually(lambda: (program.box_closed(),))
+        check(closed[0], f"after its minimise button {close_key} does not close {name}")
+        program.running(f"after {name} closed")
+
+
+def case_box_keeps_keyboard(program):
+    """With a box open, a click on the puzzle window leaves the keyboard with the box: Escape
+    closes About, Enter the invalid-input box."""
+    program.open_about()
+    click(*program.client(*BACKGROUND))
+    key("Escape")
+    closed = eventually(lambda: (program.box_closed(),))
+    check(closed[0], "after a click on the puzzle window Escape did not close the About box")
+    program.open_message_box()
+    click(*program.client(*BACKGROUND))
+    key("Return")
+    closed = eventually(lambda: (program.box_closed(),))
+    check(closed[0], "after a click on the puzzle window Enter did not close the invalid-input box")
+    program.running("after the boxes closed")
+
+
+def case_message_box_frame(program):
+    """The invalid-input box has the toolkit's frame: a title bar whose close button closes the
+    box, and the program goes on."""
+    box = program.open_message_box()
+    check(size(box)[1] > TITLE + 40, f"the invalid-input box found at {box}")
+    click(box[2] - CLOSE_BUTTON, box[1] + BUTTON_Y)
+    closed = eventually(lambda: (program.box_closed(),))
+    check(closed[0], "the close button on the invalid-input box's title bar did not close it")
+    program.running("after the invalid-input box closed")
+    # The keyboard is back with the puzzle window: a digit goes into a cell.
+    click(*program.client(6 + 25 * 4 + 12, 6 + 25 * 4 + 12))
+    before = screen()
+    key("7")
+    typed = eventually(lambda: (changed(before, screen(), outside=()) is not None,))
+    check(typed[0], "after the box closed a 7 typed into a cell showed nothing")
 
 
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
 
 
+def run_case(path, case):
+    started = time.monotonic()
+    program = None
+    try:
+        program = Program(path)
+        CASES[case](program)
+    except Failure as failure:
+        print(f"FAIL {case} under weston: {failure}")
+        return False
+    finally:
+        if program:
+            program.close()
+    print(f"PASS {case} under weston ({time.monotonic() - started:.1f} s)")
+    return True
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
-        print(f"usage: {sys.argv[0]} PROGRAM CASE, CASE one of {', '.join(CASES)}")
+    if len(sys.argv) < 3 or any(case not in CASES for case in sys.argv[2:]):
+        print(f"usage: {sys.argv[0]} PROGRAM CASE [CASE...], CASE one of {', '.join(CASES)}")
         return 2
     for tool in ("xdotool", "import"):
         if not shutil.which(tool):
             print(f"SKIP: {tool} is not installed (scripts/deps.sh installs it)")
             return SKIP
-    started = time.monotonic()
-    try:
-        CASES[sys.argv[2]](sys.argv[1])
-    except Failure as failure:
-        print(f"FAIL {sys.argv[2]} under weston: {failure}")
-        return 1
-    print(f"PASS {sys.argv[2]} under weston ({time.monotonic() - started:.1f} s)")
-    return 0
+    failed = [case for case in sys.argv[2:] if not run_case(sys.argv[1], case)]
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
