@@ -75,10 +75,14 @@ void Block::Clear()
 void AnswerBlock(Block& block)
 {
     size_t answered = 0;
-    // Room for one more answer; the vector keeps its size from block to block.
+    // An answer is no longer than its line with the line end (81 digits and '\n' for 81 cells
+    // and one), but for "invalid" after a line of under 7 bytes; the vector keeps its size from
+    // block to block.
+    if (block.answers.size() < block.length + kMaxAnswerLength)
+        block.answers.resize(block.length + kMaxAnswerLength);
     auto room = [&] {
         if (block.answers.size() < answered + kMaxAnswerLength)
-            block.answers.resize(2 * block.answers.size() + kMaxAnswerLength);
+            block.answers.resize(block.answers.size() + block.answers.size() / 2 + kMaxAnswerLength);
         return block.answers.data() + answered;
     };
     auto answerLine = [&](BoardLine& line) {

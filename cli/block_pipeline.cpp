@@ -12,8 +12,9 @@
 
 namespace {
 
-// Enough blocks in flight that every worker has one while the oldest is still being answered.
-constexpr unsigned kSlotsPerJob = 4;
+// Enough blocks in flight that every core has one while the oldest is still being answered;
+// more jobs than cores share them, as no more than a core's worth run at once.
+constexpr unsigned kSlotsPerCore = 4;
 
 // The answering time a worker must have ahead of it to be worth starting: a thread costs the
 // process about a quarter of a millisecond to create and to wake on an idle core.
@@ -25,7 +26,7 @@ BlockPipeline::BlockPipeline(unsigned jobs, InputBlocks& inputs, Output& output)
     : m_inputs(inputs)
     , m_output(output)
     , m_jobs(jobs)
-    , m_slots(jobs == 1 ? 1 : kSlotsPerJob * jobs)
+    , m_slots(jobs == 1 ? 1 : kSlotsPerCore * std::min(jobs, UsableCoreCount()))
 {
 }
 
