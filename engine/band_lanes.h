@@ -8,14 +8,15 @@
 // their order, and this reaches exactly the state the portable code reaches.
 //
 // Each vector file (band_lanes_*.cpp, compiled for its own instruction set) instantiates
-// PropagateOnLanes with its lane type, which offers 16 lanes of 32 bits:
+// PropagateOnLanes with its lane type, which offers nine or more lanes of 32 bits:
 //   V(x)                 every lane x          V::LoadBand, StoreBands  lanes <-> places[3 * d + b]
 //   & | ^, AndNot(a, b)  a & ~b                Shl(v, k), Shr(v, k)     per lane
 //   KeepWhereNonZero(a, v)                     v in the lanes where a is not zero, else 0
 //   ZeroLanes(v)         bit i set when lane i is zero
-//   Swap(v, k)           lane i takes lane i ^ k's value (k = 1, 2, 4, 8)
+//   Fold(once, twice)    the union of all lanes into every lane of `once`, and into `twice` the
+//                        bits that two or more lanes have
 //   Any(v)               some lane not zero    Lane0(v)                 the first lane
-// Lanes 9-15 hold 0 throughout, which no rule below changes.
+// Lanes past the ninth, where a type has them, hold 0 throughout, which no rule below changes.
 
 #include <cstdint>
 
@@ -130,36 +131,6 @@ NUVREL_LANES_STEP V RowsAndBoxesOf(V cells)
     return units;
 }
 
-// Each lane ends with the union of all lanes (`once`) and the cells that two or more lanes hold
-// (`twice`), by combining lanes pairwise at distances 8, 4, 2, 1.
-template <class V>
-NUVREL_LANES_STEP void FoldLanes(V& once, V& twice)
-{
-    twice = V(0);
-    V o = once;
-    {
-        const V so = Swap(o, 8);
-        twice = o & so;
-        o = o | so;
-    }
-    {
-        const V so = Swap(o, 4), st = Swap(twice, 4);
-        twice = twice | st | (o & so);
-        o = o | so;
-    }
-    {
-        const V so = Swap(o, 2), st = Swap(twice, 2);
-        twice = twice | st | (o & so);
-        o = o | so;
-    }
-    {
-        const V so = Swap(o, 1), st = Swap(twice, 1);
-        twice = twice | st | (o & so);
-        o = o | so;
-    }
-    once = o;
-}
-
 // One round of the band filter for every digit (one round of BandGrid::UpdateDigit's loop): in a
 // band the minirows on a permutation, then across bands the columns a box of another band needs and
 // the columns only one band offers. False when a digit lost every place of a band or a column. Sets
@@ -172,7 +143,7 @@ NUVREL_LANES_STEP bool FilterBands(V m[3], bool& changed)
     for (int b = 0; b < 3; ++b)
         m[b] = m[b] & Permitted(m[b]);
     const V c0 = Columns(m[0]), c1 = Columns(m[1]), c2 = Columns(m[2]);
-    // Lanes 9-15 cover no column and have no band; only the digits' lanes count.
+    // Lanes past the ninth cover no column and have no band; only the digits' lanes count.
     const unsigned bad = ~ZeroLanes((c0 | c1 | c2) ^ V(kNineBits)) | ZeroLanes(m[0]) |
                          ZeroLanes(m[1]) | ZeroLanes(m[2]);
     if (bad & 0x1FF)
@@ -206,7 +177,7 @@ NUVREL_LANES_STEP bool TakeRowSingles(V m[3], uint32_t open[3], bool& placed)
         return true;
     for (int b = 0; b < 3; ++b) {
         V taken = singles[b], twice(0);
-        FoldLanes(taken, twice);
+        Fold(taken, twice);
         if (Any(twice))
             return false;
         m[b] = AndNot(m[b], taken) | singles[b];
@@ -226,7 +197,7 @@ NUVREL_LANES_STEP bool TakeNakedSingles(V m[3], uint32_t open[3], bool& placed)
     placed = false;
     for (int b = 0; b < 3; ++b) {
         V once = m[b], twice(0);
-        FoldLanes(once, twice);
+        Fold(once, twice);
         const uint32_t candidates = Lane0(once), several = Lane0(twice);
         if (open[b] & ~candidates)
             return false;

@@ -65,7 +65,7 @@ inline __attribute__((always_inline)) Lanes Shr(Lanes a, int k)
 {
     return _mm512_srli_epi32(a.v, k);
 }
-// Lane i ^ k: whole 256-bit halves, 128-bit quarters, then inside each quarter.
+// Lane i takes lane i ^ k: whole 256-bit halves, 128-bit quarters, then inside each quarter.
 inline __attribute__((always_inline)) Lanes Swap(Lanes a, int k)
 {
     if (k == 8)
@@ -76,6 +76,20 @@ inline __attribute__((always_inline)) Lanes Swap(Lanes a, int k)
         return _mm512_shuffle_epi32(a.v, static_cast<_MM_PERM_ENUM>(_MM_SHUFFLE(1, 0, 3, 2)));
     else
         return _mm512_shuffle_epi32(a.v, static_cast<_MM_PERM_ENUM>(_MM_SHUFFLE(2, 3, 0, 1)));
+}
+
+// Lanes combined pairwise at distances 8, 4, 2 and 1: after each step every lane holds the union
+// of its group of lanes, and what two of them held.
+inline __attribute__((always_inline)) void Fold(Lanes& once, Lanes& twice)
+{
+    Lanes o = once, t(0u);
+    for (int k = 8; k; k >>= 1) {
+        const Lanes so = Swap(o, k);
+        t = t | Swap(t, k) | (o & so);
+        o = o | so;
+    }
+    once = o;
+    twice = t;
 }
 inline __attribute__((always_inline)) bool Any(Lanes a) { return _mm512_test_epi32_mask(a.v, a.v) != 0; }
 inline __attribute__((always_inline)) uint32_t Lane0(Lanes a) { return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm512_castsi512_si128(a.v))); }
