@@ -18,6 +18,8 @@ packages=(
   fonts-arphic-uming fonts-wqy-microhei fontconfig
   xvfb xauth gdb valgrind
   openbox xdotool x11-utils wmctrl imagemagick dbus at-spi2-core python3-pyatspi
+  # The screen reader tests/desktop listens to, and its speech.
+  orca speech-dispatcher espeak-ng
   # The window managers tests/desktop checks the window under (xfwm4 keeps its settings in
   # xfconf; KWin draws its default Breeze frame), and weston with the toolkit's Wayland plugin.
   xfwm4 xfconf mutter kwin-x11 kwin-style-breeze i3-wm weston qt6-wayland

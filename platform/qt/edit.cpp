@@ -7,6 +7,7 @@
 #include "platform/edit.h"
 
 #include "platform/messages.h"
+#include "platform/qt/accessibility_internal.h"
 #include "platform/qt/layer_widget.h"
 #include "platform/qt/message_internal.h"
 #include "platform/qt/painting_internal.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -46,6 +48,8 @@ public:
     int limit = 30000;
     // The lead byte of a two-byte code page 936 character arriving as two WM_CHARs.
     int pendingLeadByte = -1;
+    // The text before its latest change, for what a screen reader hears of a command's changes.
+    QString lastText;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -74,8 +78,10 @@ EditColours AskColours(HWND hwnd, QPainter* painter, QWidget* widget)
     return EditColours{dc.textColor, dc.bkColor, brush ? BrushColor(brush) : GetSysColor(COLOR_WINDOW)};
 }
 
+} // namespace
+
 // Where the line edit draws its text: inside the margins, aligned as the control is.
-QRect TextRect(const QLineEdit& edit)
+QRect EditTextRect(const QLineEdit& edit)
 {
     const QRect area = edit.contentsRect().marginsRemoved(edit.textMargins()).adjusted(2, 1, -2, -1);
     const QFontMetrics metrics(edit.font());
@@ -83,6 +89,8 @@ QRect TextRect(const QLineEdit& edit)
     return QStyle::alignedRect(edit.layoutDirection(), QStyle::visualAlignment(edit.layoutDirection(), edit.alignment()),
                                QSize(width, metrics.height()), area);
 }
+
+namespace {
 
 // Typing and pasting stay within the text limit; EN_MAXTEXT when it is reached.
 void Insert(HWND hwnd, EditWidget& edit, const QString& text)
@@ -243,7 +251,7 @@ void EditWidget::paintEvent(QPaintEvent* event)
         colours = AskColours(hwnd, &painter, this);
         painter.fillRect(rect(), ToQColor(colours.fill));
         if (colours.textBackground != colours.fill && !text().isEmpty())
-            painter.fillRect(TextRect(*this), ToQColor(colours.textBackground));
+            painter.fillRect(EditTextRect(*this), ToQColor(colours.textBackground));
         if (hasBorder)
             DrawBorder(painter, *this, ToQColor(GetSysColor(COLOR_WINDOWFRAME)));
     }
@@ -270,11 +278,11 @@ void TrackEditMenu(HWND hwnd, EditWidget& edit, LPARAM where)
     // A password's text never leaves the control.
     const bool hidden = edit.echoMode() != QLineEdit::Normal;
     QPointer<EditWidget> self = &edit;
-    QMenu menu;
+    QPointer<QMenu> menu = NewLayerMenu(edit.window());
     const auto add = [&](const char* text, bool enabled, std::function<void(EditWidget&)> command) {
-        QAction* action = menu.addAction(QString::fromUtf8(text));
+        QAction* action = menu->addAction(QString::fromUtf8(text));
         action->setEnabled(enabled);
-        QObject::connect(action, &QAction::triggered, &menu, [self, command] {
+        QObject::connect(action, &QAction::triggered, menu, [self, command] {
             if (self && IsWindow(self->hwnd)) {
                 WidgetDispatchScope scope(self);
                 command(*self);
@@ -282,20 +290,22 @@ void TrackEditMenu(HWND hwnd, EditWidget& edit, LPARAM where)
         });
     };
     add("撤消(&U)", !readOnly && edit.isUndoAvailable(), [](EditWidget& e) { e.undo(); });
-    menu.addSeparator();
+    menu->addSeparator();
     add("剪切(&T)", !readOnly && !hidden && selection, [](EditWidget& e) { e.cut(); });
     add("复制(&C)", !hidden && selection, [](EditWidget& e) { e.copy(); });
     add("粘贴(&P)", !readOnly && !QGuiApplication::clipboard()->text().isEmpty(),
         [](EditWidget& e) { Paste(e.hwnd, e); });
     add("删除(&D)", !readOnly && selection, [](EditWidget& e) { e.del(); });
-    menu.addSeparator();
+    menu->addSeparator();
     add("全选(&A)", !edit.text().isEmpty(), [](EditWidget& e) { e.selectAll(); });
 
     // From the keyboard (lParam -1): at the middle of the control, as the platform places it.
     QPoint at = edit.mapToGlobal(edit.rect().center());
-    if (where != LPARAM(-1))
+    const bool fromKeyboard = where == LPARAM(-1);
+    if (!fromKeyboard)
         at = QPoint(short(LOWORD(WPARAM(where))), short(HIWORD(WPARAM(where))));
-    menu.exec(at);
+    ExecMenu(*menu, at, fromKeyboard);
+    delete menu.data();
 }
 
 } // namespace
@@ -322,7 +332,9 @@ QWidget* CreateEditWidget(HWND hwnd, const WindowCreation& creation, QWidget* pa
     if (creation.font)
         edit->setFont(*creation.font);
     edit->setText(QString::fromStdString(creation.textUtf8));
+    edit->lastText = edit->text();
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+        NoteEditTextChange(edit, std::exchange(edit->lastText, edit->text()), edit->text());
         if (!IsWindow(edit->hwnd))
             return;
         WidgetDispatchScope scope(edit);

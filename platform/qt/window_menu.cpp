@@ -3,6 +3,7 @@
 
 #include "platform/menu.h"
 #include "platform/messages.h"
+#include "platform/qt/accessibility_internal.h"
 #include "platform/qt/menu_internal.h"
 #include "platform/qt/window_record.h"
 #include "platform/styles.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -71,22 +73,24 @@ void TrackWindowMenu(HWND window, int globalX, int globalY, bool byMouse)
     MenuRecord& items = *record->systemMenu;
     UpdateWindowMenuStates(items);
 
-    QMenu menu;
+    QWidget* owner = WidgetOf(window);
+    QPointer<QMenu> menu = NewLayerMenu(owner ? owner->window() : nullptr);
     for (const MenuItem& item : items.items) {
         if (item.flags & MF_SEPARATOR) {
-            menu.addSeparator();
+            menu->addSeparator();
             continue;
         }
-        QAction* action = menu.addAction(QString::fromStdString(item.textUtf8));
+        QAction* action = menu->addAction(QString::fromStdString(item.textUtf8));
         action->setData(item.id);
         action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
         if (item.id == SC_CLOSE)
-            menu.setDefaultAction(action);
+            menu->setDefaultAction(action);
     }
-    QAction* chosen = menu.exec(QPoint(globalX, globalY));
+    QAction* chosen = ExecMenu(*menu, QPoint(globalX, globalY), !byMouse);
+    const UINT id = chosen ? chosen->data().toUInt() : 0;
+    delete menu.data();
     if (!chosen || !IsWindow(window))
         return;
-    const UINT id = chosen->data().toUInt();
     SendMessage(window, WM_SYSCOMMAND, id, byMouse ? MAKELPARAM(WORD(short(globalX)), WORD(short(globalY))) : 0);
 }
 

@@ -3,8 +3,9 @@
 Starts the program on the desktop of desktop_session.sh, types a known puzzle with the
 keyboard, presses the buttons through their accessible actions and checks what the tree says:
 the cells' names, values and descriptions, the roles of the dialog, the message box and the
-About box, the buttons' names, the window menu's items. Prints one cell's entry before and
-after Solve.
+About box, the buttons' names, the window menu's items; the dialog's children in the order
+Tab visits them; a cell's text interface answering every boundary at every offset at once (a
+question that never returned froze the program). Prints one cell's entry before and after Solve.
     accessible_tree.py path/to/nuvrel
 Exits 77 (a skip for CTest) when the accessibility client library is missing.
 """
@@ -28,6 +29,19 @@ BUTTONS = ["求解", "还原", "保存", "清空", "退出"]
 GIVEN, FOUND = "已知", "求得"
 
 failures = []
+
+# A program that stops answering fails the test within seconds instead of hanging it.
+pyatspi.setTimeout(3000, 15000)
+
+BOUNDARIES = {
+    "char": pyatspi.TEXT_BOUNDARY_CHAR,
+    "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+    "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
+    "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+    "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+    "line end": pyatspi.TEXT_BOUNDARY_LINE_END,
+}
 
 
 def check(condition, message):
@@ -157,6 +171,20 @@ def main():
     buttons = {b.name: b for b in descendants(dialog, pyatspi.ROLE_PUSH_BUTTON)}
     check(sorted(buttons) == sorted(BUTTONS), f"buttons named {sorted(buttons)}")
 
+    # The dialog's children come in the order Tab visits them, from Solve, which has the focus,
+    # round all 86 tab stops back to it.
+    focused = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: event.detail1 and focused.append(event.source.name), "object:state-changed:focused")
+    wait_for(lambda: buttons["求解"].getState().contains(pyatspi.STATE_FOCUSED), "the focus on 求解")
+    key(*["Tab"] * 86)
+    wait_for(lambda: len(focused) >= 86 and focused[-1] == "求解", "Tab round all the tab stops")
+    tab_order = ["求解"] + focused[-86:-1]
+    tree_order = [c.name for c in dialog if c is not None and c.getState().contains(pyatspi.STATE_FOCUSABLE)]
+    check(tree_order == tab_order, "the children of the dialog are not in the tab order:\n"
+          f"  tree: {tree_order}\n  Tab:  {tab_order}")
+    print("children in the tree: " + ", ".join(c.name.replace("\n", " ") or c.getRoleName() for c in dialog if c))
+
     # The focus starts on Solve; five Tabs reach the top left cell. Right wraps to the start of
     # the row, Down goes to the next row: the keys type the puzzle row by row.
     key("Tab", "Tab", "Tab", "Tab", "Tab")
@@ -170,6 +198,31 @@ def main():
     wait_for(typed, "the typed puzzle in the cells' values")
     show = [(1, 1), (1, 3)]
     before = {place: details(cells[place]) for place in show}
+
+    # Every piece of a cell's text at every offset, and just outside it, comes back at once: one
+    # digit, and an empty cell.
+    for place, content in [((1, 1), PUZZLE[0]), ((1, 3), "")]:
+        text = cells[place].queryText()
+        slowest = 0.0
+        for name, boundary in BOUNDARIES.items():
+            for offset in range(len(content) + 2):
+                for ask in (text.getTextAtOffset, text.getTextBeforeOffset, text.getTextAfterOffset):
+                    start = time.monotonic()
+                    try:
+                        answer = ask(offset, boundary)
+                    except Exception as error:
+                        check(False, f"cell {place}: {ask.__name__}({offset}, {name}) failed: {error}")
+                        finish()
+                    slowest = max(slowest, time.monotonic() - start)
+                    check(answer[0] == content[answer[1]:answer[2]] if answer[1] >= 0 else answer[0] == "",
+                          f"cell {place}: {ask.__name__}({offset}, {name}) gave {answer!r} of {content!r}")
+        if content:
+            for name in ["char", "word start", "line start"]:
+                check(text.getTextAtOffset(0, BOUNDARIES[name])[0] == content,
+                      f"cell {place}: the {name} piece at offset 0 is not {content!r}")
+            check(text.getTextBeforeOffset(1, BOUNDARIES["char"])[0] == content,
+                  f"cell {place}: the character before the end is not {content!r}")
+        print(f"cell {place}: every boundary at offsets 0 to {len(content) + 1} answered, the slowest in {slowest * 1000:.1f} ms")
     check(all(cell.description == "" for cell in cells.values()),
           "a cell has a description before Solve")
 
