@@ -54,6 +54,15 @@ constexpr long kCellTrialInOrderFailures = 5;
 // of nodes; the conflicts counted in a run that got lost there lead the next run past it.
 constexpr long kCellFirstRunNodes = 256;
 
+// The most a unit's or a digit's conflicts weigh when a count of the cell grid starts, the
+// conflicts of the questions before it scaled down to that. Unit: conflicts, against a branch's
+// 2-9 alternatives. The descent asks one question after another, and each count learns where its
+// own question is hard; carried over in full, the conflicts of one question led the count of the
+// next into units where it had none: boards with many repeated digits found by a hunt took one
+// count 10,000 nodes (77 ms) that from nothing took 10. Kept as ties broken, they still lead
+// where they help: at 4 the hunt's slowest boards went from 170 to 44 ms and nothing else slowed.
+constexpr unsigned kCountStartWeight = 4;
+
 // One digit's place search inside the cell grid's propagation. Unit: steps (units tried). It is a
 // quick refutation, not a proof: past this it answers "possible" and the main search decides.
 constexpr int kPatternSearchSteps = 64;
