@@ -1,7 +1,7 @@
 // Per-call timing of SolveFrom(n) as the Solve button would make it, on boards of any kind:
 // holes before the start, repeated digits, dead ends. Prints figures; never fails on a time.
 //
-//   solve_from_bench [--repeat N] [--each] [--answers] FILE...
+//   solve_from_bench [--repeat N] [--each] [--answers] [--exact] [--slowest K] FILE...
 //
 // FILE holds one case per line: 81 characters ('.' or '0' for an empty cell) and the start
 // index, separated by a blank; a missing start means 0. Lines starting with '#' are skipped.
@@ -9,8 +9,11 @@
 // does not make a worst case. --each prints every case with its time. --answers prints, instead
 // of times, each case's board after the call and whether it was solved (1 or 0), one line per
 // case: the outcome to compare, byte for byte, before and after a change of the search.
+// --exact times FindSmallestCompletion(board, start) alone, without the literal search in front:
+// the exact search's own tail. --slowest K lists each file's K slowest cases.
 
 #include "engine/board.h"
+#include "engine/exact_search.h"
 
 #include <algorithm>
 #include <chrono>
@@ -51,12 +54,17 @@ std::vector<Case> ReadCases(const char* path)
     return cases;
 }
 
-double TimeCall(const Case& c)
+// The Solve button's call, or with `exact` the exact search alone on the process-wide board; the
+// board and flag are left as the call made them.
+double TimeCall(const Case& c, bool exact)
 {
     std::memcpy(g_nBoard, c.cells, sizeof g_nBoard);
     g_bSolved = false;
     const Clock::time_point t0 = Clock::now();
-    SolveFrom(c.start);
+    if (exact)
+        g_bSolved = FindSmallestCompletion(g_nBoard, c.start);
+    else
+        SolveFrom(c.start);
     return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
 }
 
@@ -68,6 +76,8 @@ int main(int argc, char** argv)
     int repeat = 3;
     bool each = false;
     bool answers = false;
+    bool exact = false;
+    size_t slowest = 0;
     for (; first < argc && argv[first][0] == '-'; ++first) {
         if (std::strcmp(argv[first], "--repeat") == 0 && first + 1 < argc)
             repeat = std::max(1, std::atoi(argv[++first]));
@@ -75,18 +85,23 @@ int main(int argc, char** argv)
             each = true;
         else if (std::strcmp(argv[first], "--answers") == 0)
             answers = true;
+        else if (std::strcmp(argv[first], "--exact") == 0)
+            exact = true;
+        else if (std::strcmp(argv[first], "--slowest") == 0 && first + 1 < argc)
+            slowest = static_cast<size_t>(std::max(0, std::atoi(argv[++first])));
         else
             first = argc;
     }
     if (first >= argc) {
         std::fprintf(stderr,
-                     "usage: solve_from_bench [--repeat N] [--each] [--answers] FILE...\n");
+                     "usage: solve_from_bench [--repeat N] [--each] [--answers] [--exact] "
+                     "[--slowest K] FILE...\n");
         return 2;
     }
     if (answers) {
         for (int i = first; i < argc; ++i) {
             for (const Case& c : ReadCases(argv[i])) {
-                TimeCall(c);
+                TimeCall(c, exact);
                 char text[82];
                 for (int n = 0; n < 81; ++n) {
                     const int v = g_nBoard[n / 9][n % 9];
@@ -110,9 +125,9 @@ int main(int argc, char** argv)
         int solved = 0;
         size_t worst = 0;
         for (size_t k = 0; k < cases.size(); ++k) {
-            double best = TimeCall(cases[k]);
+            double best = TimeCall(cases[k], exact);
             for (int r = 1; r < repeat; ++r)
-                best = std::min(best, TimeCall(cases[k]));
+                best = std::min(best, TimeCall(cases[k], exact));
             solved += g_bSolved;
             if (each)
                 std::printf("%s %2d %12.1f\n", cases[k].text.c_str(), cases[k].start, best);
@@ -127,6 +142,14 @@ int main(int argc, char** argv)
         std::printf("%-28s %7zu %7d %11.1f %11.1f  %s %d\n", slash ? slash + 1 : argv[i],
                     cases.size(), solved, sorted[sorted.size() / 2], worstMicros,
                     cases[worst].text.c_str(), cases[worst].start);
+        std::vector<size_t> order(cases.size());
+        for (size_t k = 0; k < order.size(); ++k)
+            order[k] = k;
+        std::sort(order.begin(), order.end(),
+                  [&](size_t a, size_t b) { return micros[a] > micros[b]; });
+        for (size_t k = 0; k < slowest && k < order.size(); ++k)
+            std::printf("  %s %2d %12.1f\n", cases[order[k]].text.c_str(), cases[order[k]].start,
+                        micros[order[k]]);
     }
     return 0;
 }
