@@ -196,8 +196,9 @@ bool IsOwnedBox(QWidget& widget)
 }
 
 // A Wayland client cannot bring back a window the compositor minimised (weston, which has no
-// taskbar either, would leave the owner disabled under an unseen box): the box is taken down
-// and shown anew, as a new window the compositor shows and activates. The toolkit's own boxes
+// taskbar either, would leave the owner disabled under an unseen box), nor always activate
+// one: the box is taken down and shown anew, as a new window the compositor shows and
+// activates. The toolkit's own boxes
 // end their modal run when hidden; MessageBox runs them again (TakeShownAgain).
 void ShowAgain(QWidget& box)
 {
@@ -382,11 +383,21 @@ private:
         if (!box || box == &widget || !box->isVisible())
             return;
         QPointer<QWidget> target(box);
-        QTimer::singleShot(0, box, [target] {
-            if (target && target->isVisible()) {
-                target->raise();
-                target->activateWindow();
-            }
+        QPointer<QWidget> owner(&widget);
+        QTimer::singleShot(0, box, [target, owner] {
+            if (!target || !target->isVisible())
+                return;
+            target->raise();
+            target->activateWindow();
+            // A Wayland compositor may refuse the activation (mutter, which takes the request
+            // as one made without the user): the box is shown anew, as a new window of the
+            // active one, which the compositor activates.
+            if (!OnWayland())
+                return;
+            QTimer::singleShot(300, target, [target, owner] {
+                if (target && target->isVisible() && owner && QApplication::activeWindow() == owner)
+                    ShowAgain(*target);
+            });
         });
     }
 };

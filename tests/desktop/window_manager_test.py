@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """The program's window as a window manager (openbox unless NUVREL_DESKTOP_WM names another, in
 its default configuration) and its user see it: the keyboard focus drawn on the buttons, the
-modal boxes as transient dialogs that cannot be minimised and keep the keyboard, maximise and
-restore, the one size in the normal state (no drag on the border, floating on a tiling window
-manager), the window menu from the keyboard, the frame's place, the icons offered, the grid at
-scales of 1.25, 1.5 and 2, the About box's icon at 1.5. Run on a private desktop by
-desktop_session.sh; each case with a program of its own:
+modal boxes as transient dialogs that cannot be minimised, keep the keyboard and lie on the
+screen over the puzzle window, maximise and restore, the one size in the normal state (no drag
+on the border, floating on a tiling window manager), the window menu from the keyboard, the
+frame's place, the icons offered, the grid at scales of 1.25, 1.5 and 2, the About box's icon
+at 1.5. Run on a private desktop by desktop_session.sh; each case with a program of its own:
 
     window_manager_test.py PROGRAM CASE [CASE...]
 """
@@ -399,6 +399,44 @@ def case_box_keeps_keyboard(program):
     closed = eventually(lambda: (window_named(program.process.pid, "nuvrel") is None,), 3.0)
     check(closed[0], "after a click on the puzzle window Enter did not close the invalid-input box")
     check(program.process.poll() is None, "the program ended")
+
+
+def case_box_on_screen(program):
+    """The About box and the invalid-input box, frames included, lie on the screen, centred
+    over the puzzle window's frame (as near as the screen lets them)."""
+    main = program.main
+    screen = [int(v) for v in run("xdotool", "getdisplaygeometry").split()]
+    owner = main.frame_rect()
+    owner_centre = (owner[0] + owner[2] / 2, owner[1] + owner[3] / 2)
+
+    def about():
+        main.click(*BACKGROUND, button=3)
+        key("a")
+        return program.box("关于 Nuvrel"), "Escape"
+
+    def invalid_input():
+        for column in (0, 1):
+            main.click(6 + 25 * column + 12, 6 + 12)
+            key("1")
+        main.click(SOLVE[0] + 20, SOLVE[1] + 15)
+        return program.box("nuvrel"), "Return"
+
+    for name, open_box in (("About", about), ("invalid-input box", invalid_input)):
+        box, close_key = open_box()
+        # The frame once the window manager has placed it.
+        time.sleep(0.5)
+        x, y, w, h = eventually(lambda: ((lambda r: r[0] >= 0 and r[1] >= 0)(box.frame_rect()), box.frame_rect()))[1]
+        check(x >= 0 and y >= 0 and x + w <= screen[0] and y + h <= screen[1],
+              f"{name}: frame {w}x{h} at {x},{y} is not on the {screen[0]}x{screen[1]} screen")
+        if name == "About":
+            # The box's own frame is centred over the puzzle window's.
+            dx, dy = x + w / 2 - owner_centre[0], y + h / 2 - owner_centre[1]
+            check(abs(dx) <= 2 and abs(dy) <= 2,
+                  f"{name}: frame {w}x{h} at {x},{y} is not centred over the puzzle window's {owner}")
+        key(close_key)
+        wait_for(f"{name} to close", lambda: all(Window(wid).prop("_NET_WM_NAME").find('"nuvrel"') < 0 and
+                                                Window(wid).prop("_NET_WM_NAME").find('"关于 Nuvrel"') < 0
+                                                for wid in windows_of(program.process.pid)))
 
 
 def case_centred_frame(program):
