@@ -12,6 +12,7 @@
 
 #include "platform/qt/layer_widget.h"
 #include "platform/qt/window_record.h"
+#include "platform/window_api.h"
 
 #include <QAccessibleObject>
 #include <QApplication>
@@ -115,9 +116,9 @@ void Tell()
 
 void NoteEditTextChange(QWidget* edit, const QString& before, const QString& after)
 {
-    if (before == after || !QAccessible::isActive())
+    if (before == after)
         return;
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = WidgetOf(GetFocus());
     if (!IsButton(focus) || focus->window() != edit->window())
         return;
     if (g_pending.button != focus) {
