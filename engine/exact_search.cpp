@@ -30,9 +30,10 @@ namespace {
 
 constexpr SearchBudget kBandBudget{kBandInOrderBranches, kBandTrialInOrderBranches,
                                    kBandCountBranches, kBandTrialCountBranches};
-// The cell grid is the last resort: its counts run until they finish.
+// The cell grid is the last resort: its counts run until they finish, a trial's in rounds that
+// never end, each round's count one run of the count's sequence.
 constexpr SearchBudget kCellBudget{kCellInOrderFailures, kCellTrialInOrderFailures, kUnlimited,
-                                   kUnlimited};
+                                   kCellFirstRunNodes, kCellTrialRounds};
 
 // Every empty cell open and no digit repeated in a unit: each unit must then hold every digit,
 // which the fast representation relies on.

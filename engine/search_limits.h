@@ -39,19 +39,27 @@ constexpr long kBandTrialCountBranches = 512;
 // every cell and fails at few. On the whole board it is a dive that stops at its first dead end:
 // it answers most boards outright, and a dead end it meets teaches the conflict weights little.
 constexpr long kCellInOrderFailures = 0;
-// The same search on a trial of the descent. Unit: failed digits. A trial that finds the answer
-// usually runs straight to it, or after a few dead ends that propagation finds at once. Each
-// failed digit costs a dive of tens of placements (about 20 us), while the trial's count usually
-// answers in 0.1-0.5 ms: at 300, boards found by a hunt for slow ones (repeated digits, holes, or
-// consistent and sparse) spent 5 ms on each of several trials that gave up, up to 57 ms a board.
-// At 5 the slowest such board took 4 ms; sparse boards with holes then ask a question per cell or
-// two, each improving the known completion a little, at 0.2-0.5 ms each.
+// The same search on a trial of the descent, in its first round. Unit: failed digits. A trial
+// that finds the answer usually runs straight to it, or after a few dead ends that propagation
+// finds at once. Each failed digit costs a dive of tens of placements (about 20 us), while the
+// trial's count usually answers in 0.1-0.5 ms: at 300, boards found by a hunt for slow ones
+// (repeated digits, holes, or consistent and sparse) spent 5 ms on each of several trials that
+// gave up, up to 57 ms a board. At 5 the slowest such board took 4 ms; sparse boards with holes
+// then ask a question per cell or two, each improving the known completion a little.
 constexpr long kCellTrialInOrderFailures = 5;
+// Rounds of a trial on the cell grid: the search in row-major order and one run of the count take
+// turns, each round with twice the failed digits and nodes of the one before, until one answers.
+// Unit: rounds; there is no last one, as the cell grid is the final backstop. On boards with many
+// repeated digits one trial's count took 17,000 nodes (88 ms) where the search in row-major order
+// refuted it in 0.3 ms, and on others the other way round; taking turns, a hunt's slowest boards
+// went from 157 to 14 ms, and the slowest boards overall from 157 to 70 ms.
+constexpr int kCellTrialRounds = INT_MAX;
 
 // The cell grid's count runs again and again, each run with twice the nodes of the one before,
 // until a run finishes; there is no last run, as the cell grid is the final backstop. Unit: nodes
-// (calls of the search) of the first run. A poor early branch can hide a dead subtree of millions
-// of nodes; the conflicts counted in a run that got lost there lead the next run past it.
+// (calls of the search) of the first run, and of a descent trial's count in its first round. A
+// poor early branch can hide a dead subtree of millions of nodes; the conflicts counted in a run
+// that got lost there lead the next run past it.
 constexpr long kCellFirstRunNodes = 256;
 
 // The most a unit's or a digit's conflicts weigh when a count of the cell grid starts, the

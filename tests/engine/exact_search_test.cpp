@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -459,6 +460,42 @@ TEST(CellGrid, StacksAndBandsRuleOutWhatNoSingleUnitShows)
         EXPECT_NE(candidates & ~(1u << (c.digit - 1)), 0u) << c.board;
         EXPECT_EQ(candidates & (1u << (c.digit - 1)), 0u) << c.board;
     }
+}
+
+TEST(CellGrid, CountThatGaveUpCarriesOnToTheSameCount)
+{
+    // The descent's trials give the cell grid's count one run at a time, in rounds with twice the
+    // nodes; each call must carry on where the last one gave up and reach the count of a single
+    // call without a limit, and a count after one that finished starts again. Random boards need
+    // one run; a trial of a hunt's slow board with holes and repeated digits, whose refutation
+    // takes thousands of nodes, needs several.
+    std::vector<std::pair<std::string, int>> boards = {
+        {"....32.......1.....6......5..1.........3....42......5..7.7...4..8.7..5..6..893..8", 4},
+    };
+    RandomBoards random(11);
+    for (int i = 0; i < 300; ++i)
+        boards.emplace_back(RandomBoard(random, i % 3), i % 3 == 2 ? random.Uniform(0, 20) : 0);
+    int gaveUp = 0;
+    for (const auto& [board, start] : boards) {
+        int cells[9][9];
+        LoadBoard(cells, board);
+        ConflictWeights referenceWeights, weights;
+        CellGrid reference, grid;
+        if (!reference.Load(cells, start, referenceWeights))
+            continue;
+        ASSERT_TRUE(grid.Load(cells, start, weights));
+        int solution[81];
+        const int expected = reference.CountSolutions(2, LONG_MAX, solution);
+        int found = kCountGaveUp;
+        for (long nodes = kCellFirstRunNodes; found == kCountGaveUp; nodes *= 2) {
+            found = grid.CountSolutions(2, nodes < 65536 ? nodes : LONG_MAX, solution);
+            gaveUp += found == kCountGaveUp;
+        }
+        EXPECT_EQ(found, expected) << board << " from " << start;
+        EXPECT_EQ(grid.CountSolutions(2, LONG_MAX, solution), expected)
+            << board << " from " << start;
+    }
+    EXPECT_GT(gaveUp, 0);
 }
 
 TEST(ExactSearch, AnswersBoardsThatTookSecondsWithoutConflictDirectedBranching)
