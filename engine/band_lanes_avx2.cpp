@@ -1,6 +1,14 @@
 // The band grid's lane propagation (band_lanes.h) on AVX2: digits 1-8 of a band in one 256-bit
 // register, digit 9 in a plain word beside it, whose steps run on the scalar units alongside.
-// Compiled for AVX2 alone; BandGrid calls it only when the processor has it.
+// Every function of this file, the propagation's template included, is compiled for AVX2;
+// BandGrid calls it only when the processor has it.
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
 
 #include "engine/band_lanes.h"
 
@@ -86,3 +94,9 @@ bool PropagateAvx2(uint32_t places[27], uint32_t checked[27], uint32_t open[3])
 {
     return band_lanes::PropagateOnLanes<Lanes>(places, checked, open);
 }
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif

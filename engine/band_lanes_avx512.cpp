@@ -1,15 +1,27 @@
 // The band grid's lane propagation (band_lanes.h) on AVX-512: one 512-bit register per band.
-// Compiled for AVX-512F alone; BandGrid calls it only when the processor has it.
+// Every function of this file, the propagation's template included, is compiled for AVX-512F;
+// BandGrid calls it only when the processor has it.
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx512f")
+#endif
 
 #include "engine/band_lanes.h"
 
 // GCC 12's AVX-512 shift intrinsics start from a deliberately undefined register, which its own
 // uninitialised-value warning reports at the intrinsic's line.
+#if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -101,3 +113,8 @@ bool PropagateAvx512(uint32_t places[27], uint32_t checked[27], uint32_t open[3]
     return band_lanes::PropagateOnLanes<Lanes>(places, checked, open);
 }
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
