@@ -195,11 +195,11 @@ bool IsOwnedBox(QWidget& widget)
     return widget.parentWidget() != nullptr;
 }
 
-// A Wayland client cannot bring back a window the compositor minimised (weston, which has no
-// taskbar either, would leave the owner disabled under an unseen box), nor always activate
-// one: the box is taken down and shown anew, as a new window the compositor shows and
-// activates. The toolkit's own boxes
-// end their modal run when hidden; MessageBox runs them again (TakeShownAgain).
+// A Wayland client cannot bring back a window the compositor minimised (weston shows it again
+// only from its Super+Tab switcher, and the owner stays disabled under the unseen box), nor
+// always activate one: the box is taken down and shown anew, as a new window the compositor
+// shows and activates. The toolkit's own boxes end their modal run when hidden; MessageBox
+// runs them again (TakeShownAgain).
 void ShowAgain(QWidget& box)
 {
     QPointer<QWidget> target(&box);

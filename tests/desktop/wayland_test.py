@@ -322,8 +322,8 @@ def case_maximise_restore(program):
 def case_box_buttons(program):
     """The maximise button of each box (the toolkit's frame draws one on every window) leaves
     the program running and the box at its own size; its minimise button leaves the box shown
-    (weston offers no way back) with the keyboard: Escape closes About, Enter the invalid-input
-    box."""
+    (weston would show it again only from its Super+Tab switcher, the puzzle window disabled
+    meanwhile) with the keyboard: Escape closes About, Enter the invalid-input box."""
     for name, open_box, close_key in (("the About box", program.open_about, "Escape"),
                                       ("the invalid-input box", program.open_message_box, "Return")):
         box = open_box()
