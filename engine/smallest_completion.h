@@ -11,7 +11,7 @@
 // How far each search of FindSmallestCompletionIn may go, in the units of the grid's own
 // searches (search_limits.h): in row-major order on the whole board and on each trial of the
 // descent, and the count to two and each trial's count. A trial takes up to `trialRounds` rounds
-// of its two searches, each round with twice the budgets of the one before.
+// of its two searches, each round with larger budgets than the one before.
 struct SearchBudget
 {
     long whole = kBandInOrderBranches;
@@ -82,8 +82,11 @@ SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int so
             }
             SearchOutcome first = SearchOutcome::kGaveUp;
             int found = kCountGaveUp;
+            // A failed digit of the search in row-major order costs a dive of tens of placements, a
+            // node of the count one: the former's budget grows four times a round, the latter's
+            // two, so that from the third round on each takes about as long.
             for (int round = 0; round < budget.trialRounds && found == kCountGaveUp; ++round) {
-                first = trial.FindFirstInOrder(Doubled(budget.trial, round), other);
+                first = trial.FindFirstInOrder(Doubled(budget.trial, 2 * round), other);
                 if (first != SearchOutcome::kGaveUp)
                     break;
                 found = trial.CountSolutions(1, Doubled(budget.trialCount, round), other);
