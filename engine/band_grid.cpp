@@ -128,7 +128,9 @@ LanePropagation g_lanes = LanesOf(g_path);
 
 bool BandGrid::Runs(Path path)
 {
-    // __builtin_cpu_supports also asks whether the system saves the registers' state.
+    // __builtin_cpu_supports also asks whether the system saves the registers' state. The choice
+    // at start may run before the runtime's own start-up code has read the processor's features.
+    __builtin_cpu_init();
     switch (path) {
     case Path::kAvx512:
         return __builtin_cpu_supports("avx512f");
