@@ -67,8 +67,7 @@ BlockPipeline::Slot* BlockPipeline::Take()
     if (m_failed || m_inputsDone)
         return nullptr;
     Slot& slot = m_slots[m_read % m_slots.size()];
-    if (slot.block == nullptr)
-        slot.block = std::make_unique<Block>();
+    slot.block = TakeFreeBlock();
     const bool read = m_inputs.Next(*slot.block, [this](InputFile& input) {
         if (m_wakeReader)
             m_wakeReader->WaitForInput(input);
@@ -76,6 +75,8 @@ BlockPipeline::Slot* BlockPipeline::Take()
     });
     if (!read) {
         m_inputsDone = true;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_freeBlocks.push_back(std::move(slot.block));
         return nullptr;
     }
     {
@@ -87,7 +88,19 @@ BlockPipeline::Slot* BlockPipeline::Take()
     const unsigned wanted = WorkersWanted();
     while (m_threads.size() + 1 < std::min(wanted, m_jobs))
         StartWorker();
+    if (m_answeredBytes > 0)
+        m_inputs.SetWorkers(unsigned(m_threads.size() + 1));
     return &slot;
+}
+
+std::unique_ptr<Block> BlockPipeline::TakeFreeBlock()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_freeBlocks.empty())
+        return std::make_unique<Block>();
+    std::unique_ptr<Block> block = std::move(m_freeBlocks.back());
+    m_freeBlocks.pop_back();
+    return block;
 }
 
 // None more until a block is answered, which tells how hard the boards are; all of them when the
@@ -156,6 +169,7 @@ void BlockPipeline::WriteInOrder(Slot& answered)
                     m_wakeReader->Wake();
             }
             slot->state = SlotState::kFree;
+            m_freeBlocks.push_back(std::move(slot->block));
             ++m_written;
         }
         m_slotFree.notify_one();

@@ -50,11 +50,15 @@ private:
     void StartWorker();
     void WriteInOrder(Slot& answered);
 
+    std::unique_ptr<Block> TakeFreeBlock();
+
     InputBlocks& m_inputs;
     Output& m_output;
     // Lowered when the system refuses a thread; 1 means the calling thread does everything.
     unsigned m_jobs;
     std::vector<Slot> m_slots;
+    // Written blocks, kept for their buffers: one worker alone uses one block over and over.
+    std::vector<std::unique_ptr<Block>> m_freeBlocks;
     // Blocks are numbered in input order; both counts only grow.
     size_t m_read { 0 };
     size_t m_written { 0 };

@@ -164,7 +164,8 @@ bool InputBlocks::Fill(Block& block, const WaitForInput& wait)
             m_longLine = BoardLine();
             continue;
         }
-        if (m_input->WouldBlock()) {
+        // A file never waits.
+        if (m_size < 0 && m_input->WouldBlock()) {
             // Someone typing, or a program feeding a pipe, sees each answer once it is known.
             const bool lines = block.hasLongLine || (!m_inLongLine && AfterLastLineEnd(text, text + length) != nullptr);
             if (lines || m_unflushed) {

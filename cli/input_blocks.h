@@ -38,6 +38,9 @@ public:
     // read, -1 when not known (a pipe, or inputs not opened yet).
     long long BytesLeft() const;
 
+    // How many workers share what is left, which sizes the blocks from the next on.
+    void SetWorkers(unsigned workers) { m_workers = workers; }
+
     // An input could not be opened or read.
     bool Trouble() const { return m_trouble; }
 
@@ -49,7 +52,7 @@ private:
 
     std::vector<const char*> m_paths;
     size_t m_nextPath { 0 };
-    const unsigned m_workers;
+    unsigned m_workers;
     std::unique_ptr<InputFile> m_input;
     const char* m_name { nullptr };
     // The input's size when it is a file, else -1; and how much of it is read.
