@@ -50,5 +50,6 @@ QMenu* NewLayerMenu(QWidget* window);
 QAccessibleInterface* LayerMenuInterface(QObject* object);
 // Runs a popup menu of the layer's at `at` until it closes; the chosen action, or null. Opened
 // from the keyboard, the menu's first item is announced to a screen reader as it opens, as the
-// platform's menus start there; the keys keep their meaning.
+// platform's menus start there; the keys keep their meaning. Once the menu has closed and its
+// choice is carried out, a focus still where it was is announced there again.
 QAction* ExecMenu(QMenu& menu, const QPoint& at, bool fromKeyboard);

@@ -8,6 +8,7 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -198,5 +199,16 @@ QAction* ExecMenu(QMenu& menu, const QPoint& at, bool fromKeyboard)
             }
         });
     }
-    return menu.exec(at);
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    QAction* chosen = menu.exec(at);
+    // The screen reader followed the items; when the focus is still where it was once the
+    // choice has been carried out, it is told that the focus is back there.
+    QTimer::singleShot(0, qApp, [focus] {
+        if (focus && focus == QApplication::focusWidget() && focus->window() == QApplication::activeWindow()
+            && !QApplication::activePopupWidget()) {
+            QAccessibleEvent event(focus.data(), QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
+    return chosen;
 }

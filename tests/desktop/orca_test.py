@@ -5,8 +5,10 @@ speech-dispatcher and espeak-ng into a silent sound device), then the program, d
 xdotool keys and reads every "SPEECH OUTPUT" line of Orca's debug log. Each step prints what Orca
 said and checks it: a cell reached by an arrow key says its place and its digit, a typed digit,
 Solve and what it found (a grid, or no solution), the message box for a repeated digit, the window
-menu with its items' positions, the About box with its web address.
-    orca_test.py path/to/nuvrel
+menu with its items' positions, the About box with its web address. With
+--orca-after-the-program, Orca starts once the program's window is shown, and the first of
+those steps are heard all the same.
+    orca_test.py path/to/nuvrel [--orca-after-the-program]
 Exits 77 (a skip for CTest) with the reason when Orca or its speech cannot start.
 """
 
@@ -24,19 +26,21 @@ processes = []
 work = tempfile.mkdtemp(prefix="nuvrel-orca-")
 log_path = os.path.join(work, "orca.log")
 
-# Orca writes its debug log through a buffered file; opened line-buffered, every line is there
-# as soon as it is spoken, so the test waits for a phrase instead of sleeping.
+# Orca started as /usr/bin/orca does, but for two things: its debug log is line-buffered, so every
+# line is there as soon as it is spoken and the test waits for a phrase instead of sleeping; and
+# it neither refuses to start nor kills the user's other Orca processes (its own start does both,
+# by process name, for every session of the user), so tests can run side by side.
 LAUNCHER = """
-import builtins, runpy, sys
-log = sys.argv[1]
-real_open = builtins.open
-def line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
-    if file == log and "w" in mode:
-        buffering = 1
-    return real_open(file, mode, buffering, *args, **kwargs)
-builtins.open = line_buffered
-sys.argv = ["orca", "--debug-file", log] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(sys.argv[2], {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
 """
 
 # Orca's defaults, but for the first-run wizard, braille (no display here) and the position of
@@ -175,7 +179,7 @@ def start_orca():
                XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_RUNTIME_DIR=runtime,
                LANG="C.UTF-8", LANGUAGE="en")
     output = open(os.path.join(work, "orca.out"), "w")
-    orca = subprocess.Popen(["/usr/bin/python3", "-c", LAUNCHER, log_path, "--replace", "-u", prefs],
+    orca = subprocess.Popen(["/usr/bin/python3", "-c", LAUNCHER, log_path, prefs],
                             env=env, stdout=output, stderr=subprocess.STDOUT)
     processes.append(orca)
     end = time.monotonic() + 60
@@ -189,15 +193,38 @@ def start_orca():
         skip("Orca does not start speaking on this desktop; its output:\n" + f.read()[-3000:])
 
 
+def window_shown():
+    """Whether the program's window is on the display."""
+    found = subprocess.run(["xdotool", "search", "--name", "Nuvrel v1.0"], capture_output=True, text=True)
+    return found.returncode == 0 and found.stdout.strip() != ""
+
+
 def main():
-    if len(sys.argv) != 2:
+    late = sys.argv[2:] == ["--orca-after-the-program"]
+    if len(sys.argv) != 2 and not late:
         print(__doc__)
         sys.exit(2)
-    start_orca()
-    # No accessibility switch for the program: Orca runs, so the toolkit's bridge starts by itself.
+    # No accessibility switch for the program: the toolkit's bridge starts by itself when a
+    # screen reader runs, before the program or after it.
     env = {k: v for k, v in os.environ.items() if k != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
+    if not late:
+        start_orca()
     program = subprocess.Popen([sys.argv[1]], env=env)
     processes.append(program)
+    if late:
+        end = time.monotonic() + 30
+        while not window_shown() and time.monotonic() < end:
+            time.sleep(0.2)
+        time.sleep(1)
+        start_orca()
+        # Orca hears of the window once the focus moves.
+        step("the focus moves", ["Tab", "shift+Tab"], expect=["求解 push button"], timeout=30)
+        step("Tab to the top left cell", ["Tab"] * 5, expect=["第 1 行，第 1 列"])
+        step("typed digit", ["5"], expect=["5"])
+        step("Down and Up", ["Down", "Up"], together=["第 1 行，第 1 列 text.", "5."])
+        step("back to 求解", ["shift+Tab"] * 5, expect=["求解 push button"])
+        step("Solve", ["space"], expect=["已填入 80 个编辑框"])
+        finish()
 
     step("window", [], expect=["Nuvrel v1.0 dialog", "求解 push button"], timeout=30)
     step("Tab to the top left cell", ["Tab"] * 5, expect=["第 1 行，第 1 列"])
@@ -224,6 +251,10 @@ def main():
     step("Solve without a solution", ["space"], expect=["已填入 72 个编辑框，都是 0"])
     step("a given digit", ["Tab"] * 5, together=["第 1 行，第 1 列 text.", "1", "已知"])
     step("a cell the search left at 0", ["Right"] * 8, together=["第 1 行，第 9 列 text.", "0."])
+
+    # A cell's own menu from the keyboard.
+    step("Shift+F10 opens the cell's menu", ["shift+F10"], together=["撤消(U)", "1 of 6"])
+    step("Escape closes it", ["Escape"], expect=["第 1 行，第 9 列"])
 
     # The window menu from the keyboard, and About from it.
     step("F10 opens the window menu", ["F10"], together=["还原(R)", "1 of 7"])
