@@ -115,7 +115,9 @@ NUVREL_LANES_STEP V RowSingles(V places)
     // At each minirow's first cell, its three cells side by side.
     const V a = places, b = Shr(places, 1), c = Shr(places, 2);
     const V any = (a | b | c) & V(kMinirowStart);
+    // Exactly one of three: an odd count that is not all three.
     const V one = AndNot((a ^ b ^ c) & V(kMinirowStart), a & b & c);
+    // ... and the row's other two minirows empty.
     const V alone = AndNot(one, NextBox(any) | BoxAfterNext(any));
     return places & (alone | Shl(alone, 1) | Shl(alone, 2));
 }
@@ -143,7 +145,8 @@ NUVREL_LANES_STEP bool FilterBands(V m[3], bool& changed)
     for (int b = 0; b < 3; ++b)
         m[b] = m[b] & Permitted(m[b]);
     const V c0 = Columns(m[0]), c1 = Columns(m[1]), c2 = Columns(m[2]);
-    // Lanes past the ninth cover no column and have no band; only the digits' lanes count.
+    // A lane whose three bands together miss a column, or with a band left empty. Lanes past the
+    // ninth cover no column and have no band; only the digits' lanes count.
     const unsigned bad = ~ZeroLanes((c0 | c1 | c2) ^ V(kNineBits)) | ZeroLanes(m[0]) |
                          ZeroLanes(m[1]) | ZeroLanes(m[2]);
     if (bad & 0x1FF)
@@ -176,6 +179,7 @@ NUVREL_LANES_STEP bool TakeRowSingles(V m[3], uint32_t open[3], bool& placed)
     if (!placed)
         return true;
     for (int b = 0; b < 3; ++b) {
+        // The cells some digit takes, and those two digits take.
         V taken = singles[b], twice(0);
         Fold(taken, twice);
         if (Any(twice))
