@@ -32,6 +32,10 @@ TextSpan TextSpanOf(const QString& text, int offset, QAccessible::TextBoundaryTy
 QAccessibleInterface* CreateEditAccessible(QLineEdit* edit);
 // Where an edit control draws its text, in its own coordinates (edit.cpp).
 QRect EditTextRect(const QLineEdit& edit);
+// Replaces [start, end) of an edit's text (end -1: to the end) with the first line of `text`,
+// as the edit's Paste would: nothing in a read-only edit, no more than its text limit; the
+// character filter of a subclass is not asked, as for Paste (edit.cpp).
+void ReplaceEditText(QLineEdit& edit, int start, int end, const QString& text);
 
 // An edit's text changed from `before` to `after` (command_outcome.cpp). When that happens while
 // the focus sits on a push button of the same window, the button's command changed it: once the

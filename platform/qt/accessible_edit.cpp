@@ -1,5 +1,5 @@
 // The edit control as a screen reader reads it: an editable text whose value is its text, with
-// the text interface answered here rather than by the toolkit's default, whose word search
+// the text interfaces answered here rather than by the toolkit's default, whose word search
 // never returns for some offsets of a one-character text (the program would freeze as soon as a
 // screen reader asked). The attributes of the text cover all of it, so a reader that speaks a
 // text run by run speaks the whole content when the focus arrives.
@@ -12,7 +12,7 @@
 
 namespace {
 
-class EditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class EditAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
     explicit EditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
@@ -24,6 +24,8 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -126,6 +128,11 @@ public:
         return edit()->cursorPositionAt(local);
     }
     void scrollToSubstring(int, int) override {}
+
+    // Editing by assistive technology (dictation, for one) works as the edit's Paste does.
+    void deleteText(int start, int end) override { ReplaceEditText(*edit(), start, end, QString()); }
+    void insertText(int offset, const QString& text) override { ReplaceEditText(*edit(), offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override { ReplaceEditText(*edit(), start, end, text); }
 
 private:
     QString piece(int offset, QAccessible::TextBoundaryType boundary, TextSide side, int* start, int* end) const

@@ -310,6 +310,26 @@ void TrackEditMenu(HWND hwnd, EditWidget& edit, LPARAM where)
 
 } // namespace
 
+void ReplaceEditText(QLineEdit& control, int start, int end, const QString& text)
+{
+    auto* edit = dynamic_cast<EditWidget*>(&control);
+    if (!edit || edit->isReadOnly() || !IsWindow(edit->hwnd))
+        return;
+    const int length = int(edit->text().size());
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end < 0 ? length : end, start, length);
+    QString line = text;
+    const int lineEnd = int(line.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
+    if (lineEnd >= 0)
+        line.truncate(lineEnd);
+    WidgetDispatchScope scope(edit);
+    edit->setSelection(start, end - start);
+    if (start < end)
+        edit->del();
+    if (!line.isEmpty() && IsWindow(edit->hwnd))
+        Insert(edit->hwnd, *edit, line);
+}
+
 QWidget* CreateEditWidget(HWND hwnd, const WindowCreation& creation, QWidget* parent)
 {
     auto* edit = new EditWidget(parent);

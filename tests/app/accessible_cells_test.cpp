@@ -1,13 +1,16 @@
 // What a screen reader learns of the cells through the toolkit's accessibility interfaces: each
 // cell's place as its name, its text as its value, and after Solve whether its digit was given
-// or found, as the colours show it.
+// or found, as the colours show it; and what it hears after a board command, which rewrites
+// cells while the focus stays on the command's button.
 
 #include "app/process_objects.h"
+#include "platform/qt/accessibility_internal.h"
 #include "app/puzzle_dialog.h"
 #include "program_driver.h"
 #include "res/resource.h"
 
 #include <QAccessible>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -110,6 +113,36 @@ TEST(AccessibleCells, DescriptionTellsGivenFromFoundAsTheColoursDo)
         ClickButton(dlg, IDC_SOLVE);
         EXPECT_EQ(DescriptionMap(), "FFG" + std::string(78, 'F'));
         EXPECT_EQ(DescriptionMap(), ColourMap());
+    });
+}
+
+// The window's notice after a command, or "" when it gave none.
+QString NoticeAfter(CPuzzleDlg& dlg, int button)
+{
+    if (QObject* previous = AnnouncementOf(WidgetOf(dlg.m_hWnd)))
+        previous->setProperty("text", QString());
+    ClickButton(dlg, button);
+    QTest::qWait(20);
+    QObject* notice = AnnouncementOf(WidgetOf(dlg.m_hWnd));
+    return notice ? QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name) : QString();
+}
+
+// Solve tells whether it filled the grid or found no solution (the empty cells then show 0),
+// Restore and Clear how many cells they emptied; a command that changes no cell says nothing.
+TEST(AccessibleCells, BoardCommandsAreFollowedByANoticeOfWhatTheyDidToTheGrid)
+{
+    RunPuzzleDialog([](CPuzzleDlg& dlg) {
+        EXPECT_EQ(NoticeAfter(dlg, IDC_SOLVE), QString::fromUtf8("已填入 81 个编辑框"));
+        EXPECT_EQ(NoticeAfter(dlg, IDC_SOLVE), QString());
+        EXPECT_EQ(NoticeAfter(dlg, IDC_CLEAR), QString::fromUtf8("已清空 81 个编辑框"));
+        EnterPuzzle(kPuzzle);
+        EXPECT_EQ(NoticeAfter(dlg, IDC_SOLVE), QString::fromUtf8("已填入 51 个编辑框"));
+        EXPECT_EQ(NoticeAfter(dlg, IDC_RESTORE), QString::fromUtf8("已清空 51 个编辑框"));
+        EXPECT_EQ(NoticeAfter(dlg, IDC_SAVE), QString());
+        EXPECT_EQ(NoticeAfter(dlg, IDC_CLEAR), QString::fromUtf8("已清空 30 个编辑框"));
+        // No solution: 1 to 8 in the first row and 9 at the end of the second.
+        EnterPuzzle("12345678.........9");
+        EXPECT_EQ(NoticeAfter(dlg, IDC_SOLVE), QString::fromUtf8("已填入 72 个编辑框，都是 0"));
     });
 }
 

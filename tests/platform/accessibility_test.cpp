@@ -240,6 +240,55 @@ TEST(AccessibleText, EditAnswersEveryBoundaryAtEveryOffsetWithPiecesOfItsShownTe
     });
 }
 
+// Assistive technology edits as the edit's Paste does: within the text limit, the first line
+// only, nothing in a read-only edit.
+TEST(AccessibleText, EditingThroughTheInterfaceKeepsTheEditsRules)
+{
+    enum Op { Insert, Delete, Replace };
+    struct Case {
+        const char* before;
+        int limit;  // 0: the default
+        DWORD style;
+        Op op;
+        int start;
+        int end;
+        const char16_t* text;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", 1, 0, Insert, 0, 0, u"56", "5"},
+        {"12", 0, 0, Insert, 1, 1, u"3", "132"},
+        {"12", 0, 0, Insert, 9, 9, u"3", "123"},
+        {"12", 0, 0, Replace, 0, 1, u"x\ny", "x2"},
+        {"12", 0, 0, Delete, 0, 1, u"", "2"},
+        {"12", 2, 0, Replace, 0, 1, u"789", "72"},
+        {"12", 0, ES_READONLY, Delete, 0, 2, u"", "12"},
+        {"12", 0, ES_READONLY, Insert, 0, 0, u"3", "12"},
+    };
+    for (const Case& c : cases) {
+        CDialog dialog(IDD_PUZZLE);
+        CEdit edit;
+        std::string after;
+        RunModal(dialog, [&] {
+            edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | c.style, CRect(6, 6, 61, 31), &dialog, 1);
+            SetWindowText(edit.m_hWnd, c.before);
+            if (c.limit)
+                SendMessage(edit.m_hWnd, EM_LIMITTEXT, WPARAM(c.limit), 0);
+            QAccessibleEditableTextInterface* editable = AccessibleOf(edit.m_hWnd)->editableTextInterface();
+            ASSERT_NE(editable, nullptr);
+            const QString text = QString::fromUtf16(c.text);
+            switch (c.op) {
+            case Insert: editable->insertText(c.start, text); break;
+            case Delete: editable->deleteText(c.start, c.end); break;
+            case Replace: editable->replaceText(c.start, c.end, text); break;
+            }
+            after = TextOf(edit.m_hWnd);
+            dialog.EndDialog(IDOK);
+        });
+        EXPECT_EQ(after, c.after) << c.before << " op " << int(c.op) << " " << c.start << "-" << c.end;
+    }
+}
+
 constexpr int kFirst = 10;
 constexpr int kSecond = 11;
 
