@@ -260,9 +260,9 @@ def main():
     wait_for(lambda: dialog.getState().contains(pyatspi.STATE_ACTIVE), "the main window active again")
 
     # The window menu, open: its items are there, named by their texts. A right click on the
-    # dialog's background opens it (the window manager keeps Alt+Space for its own menu). An
-    # open menu is not a child of the application: a screen reader meets it when the focus
-    # moves to one of its items, and so does this test.
+    # dialog's background opens it (the window manager keeps Alt+Space for its own menu). A
+    # screen reader meets an open menu when the focus moves to one of its items, and so does
+    # this test.
     focused = []
     pyatspi.Registry.registerEventListener(lambda event: focused.append(event.source),
                                            "object:state-changed:focused")
@@ -274,6 +274,11 @@ def main():
     menu = item.parent
     items = [i.name for i in descendants(menu, pyatspi.ROLE_MENU_ITEM)]
     print(f"window menu: {entry(menu)} items={items}")
+    # The open menu is a child of its window, which lists it, so that a screen reader finds
+    # where the focused item is.
+    index = menu.getIndexInParent()
+    check(menu.parent == dialog and index >= 0 and dialog[index] == menu,
+          f"the open menu is not a child of the window (its parent {menu.parent.getRoleName()!r}, index {index})")
     for wanted in ["还原(R)", "移动(M)", "最小化(N)", "关于 Nuvrel(A)..."]:
         check(any(name.startswith(wanted) for name in items), f"the window menu lacks {wanted!r}: {items}")
     # Its access key chooses About.
