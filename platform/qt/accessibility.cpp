@@ -1,9 +1,9 @@
 // What the toolkit's accessibility bridge reports about layer windows beyond its own defaults:
 // the program's annotations; dialogs as dialogs, their controls in the dialog's own order (the
-// tab order) and their open menus among them; a dialog described by its static texts; the edit
-// control's text, the popup menus and a window's notification through the layer's own
-// interfaces (accessible_edit.cpp, accessible_menu.cpp, command_outcome.cpp). Push buttons keep the
-// toolkit's interface, named by their texts.
+// tab order) and their open menus among them; a dialog described by its static texts; the
+// edit control's text, the popup menus and a window's notification through the layer's own
+// interfaces (accessible_edit.cpp, accessible_menu.cpp, command_outcome.cpp). Push buttons
+// keep the toolkit's interface, named by their texts.
 
 #include "platform/accessibility.h"
 

@@ -34,12 +34,12 @@ std::vector<int> PieceStarts(const QString& text, QAccessible::TextBoundaryType 
         return starts;
     }
     QTextBoundaryFinder finder(finderType, text);
-    // Each step moves forward by at least one position, so the loop ends within `length` steps;
-    // the guard keeps it so should the finder ever stand still.
-    for (int steps = 0; steps <= length; ++steps) {
+    // The positions only ever grow and stay below `length`: at most `length` steps.
+    for (int last = 0;;) {
         const int position = int(finder.toNextBoundary());
-        if (position <= starts.back() || position >= length)
+        if (position <= last || position >= length)
             break;
+        last = position;
         // A word starts where one begins; the gap after it belongs to it.
         if (boundary == QAccessible::WordBoundary && !(finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
             continue;
