@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on a private virtual desktop: an Xvfb display, a window manager in its default
-# configuration (openbox unless --wm names another: openbox, xfwm4, mutter, kwin, i3, or
-# weston, a Wayland compositor in a window of the display, the command's programs its clients
-# through WAYLAND_DISPLAY) and a private session bus (the accessibility bus starts on it on
+# configuration (openbox unless --wm names another: openbox, xfwm4, mutter, kwin, i3, or a
+# Wayland compositor in a window of the display, weston or mutter-wayland (mutter nested), the
+# command's programs its clients through WAYLAND_DISPLAY) and a private session bus (the accessibility bus starts on it on
 # demand; xfwm4, mutter and KWin want one too). The command finds the window manager's name in
 # NUVREL_DESKTOP_WM.
 # Exits 77, which CTest reports as a skip, when a part of that desktop is not installed or the
@@ -20,13 +20,14 @@ case $wm in
   kwin) wm_command=(kwin_x11 --replace) ;;
   i3) wm_command=(i3 -c /dev/null) ;;
   weston) wm_command=(weston --backend=x11-backend.so --width=1024 --height=768 --idle-time=0) ;;
+  mutter-wayland) wm_command=(mutter --wayland --nested --no-x11) ;;
   *) echo "unknown window manager $wm" >&2; exit 2 ;;
 esac
 
 for tool in Xvfb "${wm_command[0]}" dbus-run-session xdotool xprop xmessage; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/deps.sh installs it)"; exit 77; }
 done
-if [ "$wm" = weston ]; then
+if [ "$wm" = weston ] || [ "$wm" = mutter-wayland ]; then
   ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
     { echo "SKIP: the toolkit's Wayland plugin is not installed (qt6-wayland)"; exit 77; }
 fi
@@ -41,9 +42,10 @@ if [ -z "${NUVREL_DESKTOP_BUS:-}" ]; then
 fi
 
 source "$(dirname "$0")/../../scripts/virtual_display.sh"
-# weston's window is its screen, 1024 x 768; the display around it leaves the pointer room to
-# leave that window and come back in, which is how weston learns where the pointer is.
-if [ "$wm" = weston ]; then
+# A compositor's window is its screen (weston's 1024 x 768, nested mutter's 800 x 600); the
+# display around it leaves the pointer room to leave that window and come back in, which is
+# how the compositor learns where the pointer is.
+if [ "$wm" = weston ] || [ "$wm" = mutter-wayland ]; then
   start_virtual_display 1280x800x24
 else
   start_virtual_display 1024x768x24
@@ -71,6 +73,28 @@ if [ "$wm" = weston ]; then
   done
   if ! kill -0 "$wm_pid" 2>/dev/null || [ ! -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; then
     echo "SKIP: weston cannot start on the virtual display; its output:"
+    cat "$work/wm.log"
+    exit 77
+  fi
+  sleep 1
+  export NUVREL_DESKTOP_WM=$wm
+  "$@"
+  exit $?
+fi
+if [ "$wm" = mutter-wayland ]; then
+  mkdir -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wl-$$
+  env -u QT_SCALE_FACTOR "${wm_command[@]}" --wayland-display="$WAYLAND_DISPLAY" >"$work/wm.log" 2>&1 &
+  kill_on_exit $!
+  wm_pid=$!
+  # Ready once its socket is there and its window, the screen, is on the display.
+  for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && xwininfo -root -tree 2>/dev/null | grep -q '"mutter"' && break
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if ! kill -0 "$wm_pid" 2>/dev/null || [ ! -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; then
+    echo "SKIP: mutter cannot start as a nested Wayland compositor on the virtual display; its output:"
     cat "$work/wm.log"
     exit 77
   fi

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""The program as a Wayland client of weston, whose output is a window of the X display the
-test drives (desktop_session.sh --wm=weston). The toolkit draws the frame there: a title bar
-with minimise, maximise and close buttons on every window. Windows are found as the parts of
-the screen that change, with the pointer resting on weston's panel (whose changes are not
-looked at); one or more cases per run, each with a program of its own:
+"""The program as a Wayland client of weston or of nested mutter (NUVREL_DESKTOP_WM), whose
+output is a window of the X display the test drives (desktop_session.sh --wm=weston or
+--wm=mutter-wayland). The toolkit draws the frame there: a title bar with minimise, maximise
+and close buttons on every window. Windows are found as the parts of the screen that change,
+with the pointer resting at one place whose neighbourhood is not looked at (on weston's
+panel, near the bottom left corner of mutter's screen); one or more cases per run, each with
+a program of its own:
 
     wayland_test.py PROGRAM CASE [CASE...]
 
@@ -17,18 +19,32 @@ message_box_frame the message box has a title bar whose close button closes it
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 SKIP = 77
-# weston's panel, whose clock changes by itself.
-PANEL = 32
-# weston's screen, a window at the top left of the display (desktop_session.sh).
-WESTON_SIZE = (1024, 768)
-# Where the pointer rests between actions: on the panel, left of the clock.
-REST = (512, 2)
+COMPOSITOR = os.environ.get("NUVREL_DESKTOP_WM", "weston")
+if COMPOSITOR == "mutter-wayland":
+    # Nested mutter's screen, at the top left of the display, has no panel. mutter paints its
+    # whole screen again as a window comes or goes, its background a step off here and there:
+    # a pixel counts as changed only beyond that (per cent of a channel's range).
+    PANEL = 0
+    SCREEN_SIZE = (800, 600)
+    REST = (20, 580)
+    TOLERANCE = 2
+else:
+    # weston's panel, whose clock changes by itself; its screen at the top left of the display.
+    PANEL = 32
+    SCREEN_SIZE = (1024, 768)
+    # Where the pointer rests between actions: on the panel, left of the clock.
+    REST = (512, 2)
+    TOLERANCE = 0
+# The pointer's image where it rests, whatever its shape there, is not looked at.
+AT_REST = (REST[0] - 24, REST[1] - 24, REST[0] + 32, REST[1] + 32)
 # The toolkit's frame: 3 pixels at the sides and bottom, a title bar of 30; its buttons, 18
 # pixels wide, sit from the right: close, maximise, minimise (centres from the frame's right).
 SIDE, TITLE = 3, 30
@@ -70,7 +86,10 @@ def inside(box, x, y):
 
 def changed(before, after, outside=()):
     """The bounding box (left, top, right, bottom) of the pixels that differ below the panel and
-    outside the boxes `outside`; None when none does."""
+    outside the boxes `outside` and the pointer's place at rest; None when none does."""
+    outside = tuple(outside) + (AT_REST,)
+    if TOLERANCE:
+        return changed_beyond_tolerance(before, after, outside)
     width, height, a = before
     _, _, b = after
     box = None
@@ -84,6 +103,24 @@ def changed(before, after, outside=()):
                 continue
             box = (x, y, x, y) if box is None else (min(box[0], x), min(box[1], y), max(box[2], x), max(box[3], y))
     return box
+
+
+def changed_beyond_tolerance(before, after, outside):
+    """changed() for a compositor that repaints with small differences, by ImageMagick."""
+    width, height, _ = before
+    with tempfile.TemporaryDirectory() as folder:
+        files = []
+        for name, (_, _, rows) in (("before", before), ("after", after)):
+            files.append(os.path.join(folder, name + ".ppm"))
+            with open(files[-1], "wb") as f:
+                f.write(b"P6\n%d %d\n255\n" % (width, height) + b"".join(rows))
+        hide = [arg for o in [(0, 0, width - 1, PANEL - 1)] * (PANEL > 0) + list(outside)
+                for arg in ("-draw", "rectangle %d,%d %d,%d" % o)]
+        result = run("convert", *files, "-compose", "difference", "-composite", "-separate",
+                     "-evaluate-sequence", "max", "-threshold", f"{TOLERANCE}%", "-fill", "black",
+                     *hide, "-format", "%@ %[max]", "info:")
+    w, h, x, y, peak = (int(v) for v in re.match(r"(\d+)x(\d+)\+(-?\d+)\+(-?\d+) (\d+)", result).groups())
+    return (x, y, x + w - 1, y + h - 1) if peak else None
 
 
 def settled_change(before, what, outside=(), timeout=15.0):
@@ -119,7 +156,7 @@ def pointer():
 
 
 def point_to(x, y):
-    # weston follows the pointer only once it has entered weston's window: from outside it, in.
+    # The compositor follows the pointer only once it has entered its window: from outside it, in.
     run("xdotool", "mousemove", "1270", "790")
     time.sleep(0.2)
     run("xdotool", "mousemove", str(x), str(y))
@@ -157,7 +194,7 @@ def quiet_desktop():
 
 
 class Program:
-    """The program on weston, its puzzle window found on the screen."""
+    """The program on the compositor, its puzzle window found on the screen."""
 
     def __init__(self, path):
         self.empty = quiet_desktop()
@@ -184,7 +221,7 @@ class Program:
 
     def move_to(self, left, top):
         """Drags the puzzle window by its title to put its frame's top left corner at (left,
-        top), where weston's screen leaves room right of it and below it."""
+        top), where the screen leaves room right of it and below it."""
         grip = (self.main[0] + 100, self.main[1] + BUTTON_Y)
         point_to(*grip)
         run("xdotool", "mousedown", "1")
@@ -201,10 +238,12 @@ class Program:
 
     def clear_of_main(self, box):
         """Whether a box found outside the puzzle window lies clear of it (weston places each
-        window where it likes; one over the puzzle window is found cut where it overlaps)."""
+        window where it likes, and one over the puzzle window is found cut where it overlaps,
+        touching it; mutter puts a box right under its owner, touching it)."""
         m = self.main
-        apart_x = box[0] > m[2] + 1 or box[2] < m[0] - 1
-        apart_y = box[1] > m[3] + 1 or box[3] < m[1] - 1
+        gap = 0 if COMPOSITOR == "mutter-wayland" else 1
+        apart_x = box[0] > m[2] + gap or box[2] < m[0] - gap
+        apart_y = box[1] > m[3] + gap or box[3] < m[1] - gap
         return apart_x or apart_y
 
     def open_box(self, open_it, close_key, what):
@@ -218,7 +257,7 @@ class Program:
             key(close_key)
             closed = eventually(lambda: (self.box_closed(),))
             check(closed[0], f"{close_key} did not close {what}")
-        raise Failure(f"weston placed {what} over the puzzle window eight times")
+        raise Failure(f"{COMPOSITOR} placed {what} over the puzzle window eight times")
 
     def open_about(self):
         def open_it():
@@ -258,7 +297,7 @@ def case_border_drag(program):
         for step in range(1, 36):
             px, py = x + dx * 3 * step, y + dy * 3 * step
             run("xdotool", "mousemove", str(px), str(py))
-            # weston draws the pointer itself: its image is left out.
+            # The compositor draws the pointer itself: its image is left out.
             now = size(changed(program.empty, screen(), outside=((px - 32, py - 32, px + 32, py + 32),)))
             if now != own:
                 grown.append(now)
@@ -272,7 +311,7 @@ def case_border_drag(program):
 
 
 def check_maximised(program, how):
-    width, height = WESTON_SIZE
+    width, height = SCREEN_SIZE
     grown = eventually(lambda: ((lambda b: b is not None and size(b)[0] > width * 3 // 4 and
                                  size(b)[1] > (height - PANEL) * 3 // 4)(changed(program.empty, screen())),
                                 changed(program.empty, screen())))
@@ -288,7 +327,7 @@ def check_maximised(program, how):
             ("right of the dialog", (client_left + CLIENT_SIZE[0] + 1, client_top, box[2] - SIDE, box[3] - SIDE)),
             ("below the dialog", (client_left, client_top + CLIENT_SIZE[1] + 1, box[2] - SIDE, box[3] - SIDE))):
         stray = sum(1 for y in range(top, bottom) for x in range(left, right)
-                    if rows[y][3 * x:3 * x + 3] != background)
+                    if rows[y][3 * x:3 * x + 3] != background and not inside(AT_REST, x, y))
         check(stray == 0, f"maximised by {how}: {stray} pixels {name} are not the background")
     return box
 
@@ -387,12 +426,12 @@ def run_case(path, case):
         program = Program(path)
         CASES[case](program)
     except Failure as failure:
-        print(f"FAIL {case} under weston: {failure}")
+        print(f"FAIL {case} under {COMPOSITOR}: {failure}")
         return False
     finally:
         if program:
             program.close()
-    print(f"PASS {case} under weston ({time.monotonic() - started:.1f} s)")
+    print(f"PASS {case} under {COMPOSITOR} ({time.monotonic() - started:.1f} s)")
     return True
 
 
