@@ -102,11 +102,12 @@ void Tell()
         announcement->setObjectName(QString::fromLatin1(kAnnouncement));
     }
     announcement->setProperty("text", Summary(outcome));
-    // Each changed edit has sent the screen reader a few events of its own; while it has many
-    // waiting, it sets aside what comes from objects other than the focused one, this notice
-    // too. It comes once the reader is through them: a few milliseconds per changed edit.
+    // Each changed edit has sent the screen reader two to four events of its own; while more
+    // than a hundred wait (Orca's limit), it sets aside what comes from objects other than the
+    // focused one, this notice too. It comes once the reader is through them, allowing it a
+    // slow pace: 15 milliseconds per changed edit.
     const int changed = outcome.filled + outcome.emptied + outcome.rewritten;
-    QTimer::singleShot(std::min(1500, 100 + 12 * changed), announcement, [announcement] {
+    QTimer::singleShot(std::min(2000, 200 + 15 * changed), announcement, [announcement] {
         QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     });

@@ -217,8 +217,11 @@ def main():
             time.sleep(0.2)
         time.sleep(1)
         start_orca()
-        # Orca hears of the window once the focus moves.
-        step("the focus moves", ["Tab", "shift+Tab"], expect=["求解 push button"], timeout=30)
+        # The toolkit's bridge connects a moment after Orca has started; Orca hears of the
+        # window once the focus moves after that.
+        time.sleep(3)
+        step("the focus moves", ["Tab"], expect=["还原 push button"], timeout=30)
+        step("and back", ["shift+Tab"], expect=["求解 push button"])
         step("Tab to the top left cell", ["Tab"] * 5, expect=["第 1 行，第 1 列"])
         step("typed digit", ["5"], expect=["5"])
         step("Down and Up", ["Down", "Up"], together=["第 1 行，第 1 列 text.", "5."])
