@@ -122,6 +122,17 @@ NUVREL_LANES_STEP V RowSingles(V places)
     return places & (alone | Shl(alone, 1) | Shl(alone, 2));
 }
 
+// Places that are the only one of their column in the whole grid: in a column only this band
+// offers, the one row of the band with a place there.
+template <class V>
+NUVREL_LANES_STEP V ColumnSingles(V places, V only)
+{
+    const V a = places, b = Shr(places, 9), c = Shr(places, 18);
+    // Bits past the ninth are beyond every column of `only`.
+    const V one = only & AndNot(a ^ b ^ c, a & b & c);
+    return places & Spread(one);
+}
+
 // Whole rows and boxes holding any of the cells.
 template <class V>
 NUVREL_LANES_STEP V RowsAndBoxesOf(V cells)
@@ -140,7 +151,7 @@ NUVREL_LANES_STEP V RowsAndBoxesOf(V cells)
 // round, as a second pass of them removes nothing more, and the column rules and the row singles
 // already see what they leave.
 template <class V>
-NUVREL_LANES_STEP bool FilterBands(V m[3], bool& changed)
+NUVREL_LANES_STEP bool FilterBands(V m[3], V only[3], bool& changed)
 {
     for (int b = 0; b < 3; ++b)
         m[b] = m[b] & Permitted(m[b]);
@@ -157,9 +168,12 @@ NUVREL_LANES_STEP bool FilterBands(V m[3], bool& changed)
             l2 = AndNot(c2, Neighbours(c2));
     // A column that only this band offers holds the digit here, so the other columns of its box
     // group lose it here (claimed of band_grid.cpp).
-    const V x0 = m[0] & Spread(l1 | l2 | Neighbours(AndNot(c0, c1 | c2)));
-    const V x1 = m[1] & Spread(l0 | l2 | Neighbours(AndNot(c1, c0 | c2)));
-    const V x2 = m[2] & Spread(l0 | l1 | Neighbours(AndNot(c2, c0 | c1)));
+    only[0] = AndNot(c0, c1 | c2);
+    only[1] = AndNot(c1, c0 | c2);
+    only[2] = AndNot(c2, c0 | c1);
+    const V x0 = m[0] & Spread(l1 | l2 | Neighbours(only[0]));
+    const V x1 = m[1] & Spread(l0 | l2 | Neighbours(only[1]));
+    const V x2 = m[2] & Spread(l0 | l1 | Neighbours(only[2]));
     changed = Any(x0 | x1 | x2);
     m[0] = AndNot(m[0], x0);
     m[1] = AndNot(m[1], x1);
@@ -170,11 +184,11 @@ NUVREL_LANES_STEP bool FilterBands(V m[3], bool& changed)
 // Row singles of every digit in open cells take them, which the other digits lose (the end of
 // BandGrid::UpdateDigit). False when two digits need one cell. Sets `placed` when a cell was taken.
 template <class V>
-NUVREL_LANES_STEP bool TakeRowSingles(V m[3], uint32_t open[3], bool& placed)
+NUVREL_LANES_STEP bool TakeRowSingles(V m[3], const V only[3], uint32_t open[3], bool& placed)
 {
     V singles[3] = {V(0), V(0), V(0)};
     for (int b = 0; b < 3; ++b)
-        singles[b] = RowSingles(m[b]) & V(open[b]);
+        singles[b] = (RowSingles(m[b]) | ColumnSingles(m[b], only[b])) & V(open[b]);
     placed = Any(singles[0] | singles[1] | singles[2]);
     if (!placed)
         return true;
@@ -229,7 +243,8 @@ bool PropagateOnLanes(uint32_t places[27], uint32_t checked[27], uint32_t open[3
     uint32_t o[3] = {open[0], open[1], open[2]};
     for (;;) {
         bool changed = false, placed = false;
-        if (!FilterBands(m, changed) || !TakeRowSingles(m, o, placed))
+        V only[3] = {V(0), V(0), V(0)};
+        if (!FilterBands(m, only, changed) || !TakeRowSingles(m, only, o, placed))
             return false;
         if (changed || placed)
             continue;
