@@ -48,14 +48,15 @@ constexpr long kCellInOrderFailures = 0;
 // then ask a question per cell or two, each improving the known completion a little.
 constexpr long kCellTrialInOrderFailures = 5;
 // Rounds of a trial on the cell grid: the search in row-major order and one run of the count take
-// turns, each round with sixteen times the failed digits and twice the nodes of the one before,
+// turns, each round with four times the failed digits and twice the nodes of the one before,
 // until one answers. Unit: rounds; there is no last one, as the cell grid is the final backstop.
 // On boards with many repeated digits one trial's count took 17,000 nodes (88 ms) where the
 // search in row-major order refuted it in 0.3 ms, and on others the other way round; taking turns
 // with both budgets doubled, a hunt's slowest boards went from 157 to 14 ms, and the slowest
-// boards overall from 157 to 70 ms. Later hunts found 250 ms, then 130 ms, where the search in
-// row-major order needed a few hundred failed digits; growing four and then sixteen times a round,
-// it brought them to 63 and then 52 ms, the other hunts' boards staying as fast or faster.
+// boards overall from 157 to 70 ms. The next hunt found 250 ms where the search in row-major
+// order fell behind; with its budget growing four times a round, 63 ms. Sixteen times brought
+// another hunt's 130 ms to 52, but the hunt after found 1.3 s where that search never answers
+// and its rounds grew too fast (135 ms at four times).
 constexpr int kCellTrialRounds = INT_MAX;
 
 // The cell grid's count runs again and again, each run with twice the nodes of the one before,

@@ -82,11 +82,11 @@ SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int so
             }
             SearchOutcome first = SearchOutcome::kGaveUp;
             int found = kCountGaveUp;
-            // The search in row-major order starts with a few failed digits, as most trials it
-            // answers need no more, but where it needs hundreds the count takes far longer: its
-            // budget grows sixteen times a round, the count's two.
+            // A failed digit of the search in row-major order costs a dive of tens of placements, a
+            // node of the count one: the former's budget grows four times a round, the latter's
+            // two, so that from the third round on each takes about as long.
             for (int round = 0; round < budget.trialRounds && found == kCountGaveUp; ++round) {
-                first = trial.FindFirstInOrder(Doubled(budget.trial, 4 * round), other);
+                first = trial.FindFirstInOrder(Doubled(budget.trial, 2 * round), other);
                 if (first != SearchOutcome::kGaveUp)
                     break;
                 found = trial.CountSolutions(1, Doubled(budget.trialCount, round), other);
