@@ -68,10 +68,18 @@ def finish(code=None):
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
-    # Orca's speech server outlives Orca; this one is the test's own, in its runtime folder.
+    # Orca's speech server outlives Orca; this one is the test's own, in its runtime folder. It
+    # takes a moment to go, and writes its logs there until it has.
     try:
         with open(os.path.join(work, "runtime", "speech-dispatcher", "pid", "speech-dispatcher.pid")) as f:
-            os.kill(int(f.read().split()[0]), signal.SIGTERM)
+            server = int(f.read().split()[0])
+        os.kill(server, signal.SIGTERM)
+        end = time.monotonic() + 5
+        while time.monotonic() < end and os.path.exists(f"/proc/{server}") and \
+                not open(f"/proc/{server}/stat").read().split(")")[-1].split()[0] == "Z":
+            time.sleep(0.1)
+        if os.path.exists(f"/proc/{server}"):
+            os.kill(server, signal.SIGKILL)
     except (OSError, ValueError, IndexError):
         pass
     if code is None:
