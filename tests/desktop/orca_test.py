@@ -103,9 +103,10 @@ def spoken():
             content = log.read()
     except FileNotFoundError:
         return []
-    # An utterance may span lines; its continuation lines are indented under the first.
+    # An utterance may span lines; its continuation lines are indented under the first. Its
+    # voice follows it, alone or in a list.
     return [re.sub(r"\n {18}", "\n", m) for m in
-            re.findall(r"- SPEECH OUTPUT: '(.*?)' ?\{'established'", content, re.DOTALL)]
+            re.findall(r"- SPEECH OUTPUT: '(.*?)' ?\[?\{'established'", content, re.DOTALL)]
 
 
 def key(*keys):
