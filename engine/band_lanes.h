@@ -5,7 +5,9 @@
 // each step below runs for all nine digits of a band in one instruction per operation. It applies
 // the rules of BandGrid::Propagate (the band filter, row singles, naked singles) until none finds
 // anything; those rules only ever remove places, so the state they settle in does not depend on
-// their order, and this reaches exactly the state the portable code reaches.
+// their order, and this reaches exactly the state the portable code reaches. A digit's only place
+// in a column is taken here as soon as it shows, where the portable code takes it a round later,
+// once the filter has left it alone in its box.
 //
 // Each vector file (band_lanes_*.cpp, compiled for its own instruction set) instantiates
 // PropagateOnLanes with its lane type, which offers nine or more lanes of 32 bits:
@@ -149,7 +151,8 @@ NUVREL_LANES_STEP V RowsAndBoxesOf(V cells)
 // the columns only one band offers. False when a digit lost every place of a band or a column. Sets
 // `changed` when the column rules removed a place; what the permutations remove needs no second
 // round, as a second pass of them removes nothing more, and the column rules and the row singles
-// already see what they leave.
+// already see what they leave. `only` gets each band's columns that no other band offers, where
+// a place alone in the band is the column's single.
 template <class V>
 NUVREL_LANES_STEP bool FilterBands(V m[3], V only[3], bool& changed)
 {
@@ -181,10 +184,11 @@ NUVREL_LANES_STEP bool FilterBands(V m[3], V only[3], bool& changed)
     return true;
 }
 
-// Row singles of every digit in open cells take them, which the other digits lose (the end of
-// BandGrid::UpdateDigit). False when two digits need one cell. Sets `placed` when a cell was taken.
+// Row and column singles of every digit in open cells take them, which the other digits lose (the
+// end of BandGrid::UpdateDigit). False when two digits need one cell. Sets `placed` when a cell
+// was taken.
 template <class V>
-NUVREL_LANES_STEP bool TakeRowSingles(V m[3], const V only[3], uint32_t open[3], bool& placed)
+NUVREL_LANES_STEP bool TakeLineSingles(V m[3], const V only[3], uint32_t open[3], bool& placed)
 {
     V singles[3] = {V(0), V(0), V(0)};
     for (int b = 0; b < 3; ++b)
@@ -232,10 +236,10 @@ NUVREL_LANES_STEP bool TakeNakedSingles(V m[3], uint32_t open[3], bool& placed)
     return true;
 }
 
-// BandGrid::Propagate on lanes: rounds of the filter, each followed by the row singles, and naked
-// singles once those two find nothing, until nothing finds anything. The portable code settles one
-// digit at a time; here a row single is taken as soon as it shows, which the filter's later rounds
-// complete by clearing its box and column, so the lanes need fewer rounds in all.
+// BandGrid::Propagate on lanes: rounds of the filter, each followed by the row and column singles,
+// and naked singles once those find nothing, until nothing finds anything. The portable code
+// settles one digit at a time; here a single is taken as soon as it shows, which the filter's later
+// rounds complete by clearing its box, row and column, so the lanes need fewer rounds in all.
 template <class V>
 bool PropagateOnLanes(uint32_t places[27], uint32_t checked[27], uint32_t open[3])
 {
@@ -244,7 +248,7 @@ bool PropagateOnLanes(uint32_t places[27], uint32_t checked[27], uint32_t open[3
     for (;;) {
         bool changed = false, placed = false;
         V only[3] = {V(0), V(0), V(0)};
-        if (!FilterBands(m, only, changed) || !TakeRowSingles(m, only, o, placed))
+        if (!FilterBands(m, only, changed) || !TakeLineSingles(m, only, o, placed))
             return false;
         if (changed || placed)
             continue;
