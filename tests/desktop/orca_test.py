@@ -135,6 +135,7 @@ def step(title, keys, expect=(), forbid=(), together=(), timeout=15.0):
     """Presses `keys`, then waits until Orca has said every phrase of `expect` (and all phrases of
     `together` in one utterance). Prints what it said; fails on a phrase of `forbid`."""
     start = len(spoken())
+    logged = os.path.getsize(log_path)
     if keys:
         key(*keys)
     end = time.monotonic() + timeout
@@ -148,6 +149,12 @@ def step(title, keys, expect=(), forbid=(), together=(), timeout=15.0):
         if satisfied() or time.monotonic() > end:
             break
         time.sleep(0.1)
+    # An Orca that logs nothing at all, not even the keys, has stopped: the rest would only
+    # wait out each step.
+    if not satisfied() and os.path.getsize(log_path) == logged:
+        print(f"FAIL: {title}: Orca has stopped (its log has not grown since the step began)")
+        failures.append(f"{title}: Orca has stopped")
+        finish(1)
     # What follows at once belongs to the same step.
     time.sleep(0.6)
     said = spoken()[start:]
