@@ -201,6 +201,38 @@ TEST_P(BandPaths, FindTheContradictionsOfEachRule)
     }
 }
 
+// A column that only the first band offers the 1 (rows 3-8 of column 0 are closed to it by other
+// rows' 1s and by filled cells), with one, two or three rows of that band left for it there, while
+// the first box keeps other columns for it. Only the one row is the column's single: the lanes take
+// it at once, the portable code a round later, and both must settle alike.
+TEST_P(BandPaths, SettleAlikeOnAColumnOnlyOneBandOffers)
+{
+    struct Case
+    {
+        const char* rows;
+        const char* board;
+        bool firstCellDecided;
+    };
+    const Case cases[] = {
+        {"one row", ".........4........5............1...........1.2.............1...........13........", true},
+        {"two rows", ".........4.....................1...........1.2.............1...........13........", false},
+        {"three rows", "...............................1...........1.2.............1...........13........", false},
+    };
+    for (const Case& c : cases) {
+        int cells[9][9];
+        LoadBoard(cells, c.board);
+        BandGrid grid;
+        ASSERT_TRUE(grid.LoadGivens(cells)) << c.rows;
+        BandGrid::UsePath(Path::kPortable);
+        BandGrid portable = grid;
+        ASSERT_TRUE(portable.Propagate()) << c.rows;
+        EXPECT_EQ(portable.Candidates(0) == 0, c.firstCellDecided) << c.rows;
+        BandGrid::UsePath(GetParam());
+        EXPECT_TRUE(grid.Propagate()) << c.rows;
+        EXPECT_TRUE(grid.SameState(portable)) << c.rows;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Vector, BandPaths, testing::Values(Path::kAvx2, Path::kAvx512),
                          [](const testing::TestParamInfo<Path>& info) {
                              return std::string(BandGrid::PathName(info.param));
