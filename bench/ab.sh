@@ -6,15 +6,20 @@
 set -euo pipefail
 
 rounds=7
-if [ "${1:-}" = --rounds ]; then
-  rounds=${2:?--rounds needs a number}
-  shift 2
-fi
+path=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --rounds) rounds=${2:?--rounds needs a number}; shift 2 ;;
+    --path) path=(--path "${2:?--path needs a name}"); shift 2 ;;
+    *) break ;;
+  esac
+done
 if [ $# -lt 3 ] || [ "$1" = -h ] || [ "$1" = --help ]; then
-  echo "Usage: bench/ab.sh [--rounds N] BENCH_A BENCH_B FILE..."
+  echo "Usage: bench/ab.sh [--rounds N] [--path NAME] BENCH_A BENCH_B FILE..."
   echo "BENCH_A and BENCH_B are two nuvrel_bench programs (say, of main and of a branch). Each"
   echo "round runs both with --exact-only --passes 3 on each FILE; the table gives the median and"
   echo "the lowest of the rounds' figures and B's median over A's (below 1: B is faster)."
+  echo "--path runs both on that propagation path of the band grid (portable, avx2, avx512)."
   exit 0
 fi
 a=$1 b=$2
@@ -22,7 +27,7 @@ shift 2
 
 # The exact search's µs per board, and the checksum of the answers, of one run.
 measure() {
-  "$1" --exact-only --passes 3 "$2" |
+  "$1" --exact-only --passes 3 "${path[@]}" "$2" |
     awk -F'|' 'NF == 12 && /^\| / && !/^\| (file|---)/ { us = $7 } /^checksum / { split($0, w, " "); sum = w[2] }
                END { print us + 0, sum }'
 }
