@@ -11,15 +11,24 @@ Exits 77 (a skip for CTest) when the accessibility client library is missing.
 """
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
+
+# The accessibility bus, started on demand by the session bus, puts its socket in the runtime
+# folder, or without one in a path every session of the user shares: two tests at once would
+# meet on one bus. It gets a runtime folder of this test's own, before anything asks for it.
+runtime = tempfile.mkdtemp(prefix="nuvrel-a11y-")
+subprocess.run(["dbus-update-activation-environment", f"XDG_RUNTIME_DIR={runtime}"], check=False)
 
 try:
     import pyatspi
     from gi.repository import GLib
 except ImportError:
     print("SKIP: the AT-SPI client library is missing (Debian package python3-pyatspi, which scripts/deps.sh installs)")
+    shutil.rmtree(runtime, ignore_errors=True)
     sys.exit(77)
 
 # A puzzle with one solution and that solution, row by row ("." is an empty cell).
@@ -120,6 +129,7 @@ def finish(code=None):
     if program and program.poll() is None:
         program.terminate()
         program.wait(5)
+    shutil.rmtree(runtime, ignore_errors=True)
     if code is None:
         code = 1 if failures else 0
     sys.exit(code)

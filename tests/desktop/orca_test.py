@@ -183,7 +183,7 @@ def start_orca():
     runtime = os.path.join(work, "runtime")
     os.makedirs(os.path.join(home, ".config", "speech-dispatcher"))
     os.makedirs(prefs)
-    os.makedirs(runtime, mode=0o700)
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
     with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
         f.write(SETTINGS)
     with open(os.path.join(home, ".config", "speech-dispatcher", "speechd.conf"), "w") as f:
@@ -194,19 +194,36 @@ def start_orca():
                XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_RUNTIME_DIR=runtime,
                LANG="C.UTF-8", LANGUAGE="en")
-    output = open(os.path.join(work, "orca.out"), "w")
-    orca = subprocess.Popen(["/usr/bin/python3", "-c", LAUNCHER, log_path, prefs],
-                            env=env, stdout=output, stderr=subprocess.STDOUT)
-    processes.append(orca)
-    end = time.monotonic() + 60
-    while time.monotonic() < end:
-        if "Screen reader on." in spoken():
-            return
-        if orca.poll() is not None:
-            break
-        time.sleep(0.2)
+    # On a loaded machine the accessibility registry may not answer Orca's first questions in
+    # time, and Orca gives up; a second start usually finds it answering.
+    for attempt in range(2):
+        output = open(os.path.join(work, "orca.out"), "w")
+        orca = subprocess.Popen(["/usr/bin/python3", "-c", LAUNCHER, log_path, prefs],
+                                env=env, stdout=output, stderr=subprocess.STDOUT)
+        processes.append(orca)
+        end = time.monotonic() + 60
+        while time.monotonic() < end:
+            if "Screen reader on." in spoken():
+                return
+            if orca.poll() is not None:
+                break
+            time.sleep(0.2)
+        if orca.poll() is None:
+            orca.kill()
+            orca.wait()
+        output.close()
+        print(f"Orca did not start speaking (attempt {attempt + 1})")
     with open(os.path.join(work, "orca.out")) as f:
         skip("Orca does not start speaking on this desktop; its output:\n" + f.read()[-3000:])
+
+
+def private_accessibility_bus():
+    """The accessibility bus, started on demand by the session bus, puts its socket in the
+    runtime folder, or without one in a path every session of the user shares: two tests at
+    once would then meet on one bus. It gets the test's own runtime folder."""
+    runtime = os.path.join(work, "runtime")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    subprocess.run(["dbus-update-activation-environment", f"XDG_RUNTIME_DIR={runtime}"], check=False)
 
 
 def window_shown():
@@ -223,6 +240,7 @@ def main():
     # No accessibility switch for the program: the toolkit's bridge starts by itself when a
     # screen reader runs, before the program or after it.
     env = {k: v for k, v in os.environ.items() if k != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
+    private_accessibility_bus()
     if not late:
         start_orca()
     program = subprocess.Popen([sys.argv[1]], env=env)
