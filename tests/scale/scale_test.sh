@@ -48,7 +48,7 @@ case " $checks " in
   *) want_ssh=0 ;;
 esac
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/nuvrel-scale.XXXXXX") || fail "cannot make a scratch folder"
+work=$(mktemp -d -t nuvrel-scale.XXXXXX) || fail "cannot make a scratch folder"
 sshd_pid=
 cleanup() {
   if [ -n "$sshd_pid" ]; then
