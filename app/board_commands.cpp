@@ -17,9 +17,11 @@ constexpr COLORREF kFoundColor = RGB(0, 0, 0);    // a fixed black, not the syst
 
 // "输入数据不合法!" in code page 936, the program's narrow code page.
 constexpr char kInvalidInput[] = "\xca\xe4\xc8\xeb\xca\xfd\xbe\xdd\xb2\xbb\xba\xcf\xb7\xa8!";
-// "已知" (given) and "求得" (found): the cells' descriptions say what their colours show.
+// "已知" (given) and "求得" (found): the cells' descriptions say what their colours show. A 0
+// left where no solution was found is no found digit: "无解" (no solution).
 constexpr char kGivenDescription[] = "\xd2\xd1\xd6\xaa";
 constexpr char kFoundDescription[] = "\xc7\xf3\xb5\xc3";
+constexpr char kUnsolvedDescription[] = "\xce\xde\xbd\xe2";
 
 } // namespace
 
@@ -95,7 +97,10 @@ void CPuzzleDlg::ShowBoard()
         str.Format("%d", g_nBoard[i / 9][i % 9]);
         const bool bGiven = !g_strSnapshot[i].IsEmpty();
         g_cells[i].SetTextColor(bGiven ? kGivenColor : kFoundColor);
-        SetHwndPropStr(g_cells[i].m_hWnd, PROPID_ACC_DESCRIPTION, bGiven ? kGivenDescription : kFoundDescription);
+        const char* description = bGiven                     ? kGivenDescription
+                                  : g_nBoard[i / 9][i % 9] == 0 ? kUnsolvedDescription
+                                                                : kFoundDescription;
+        SetHwndPropStr(g_cells[i].m_hWnd, PROPID_ACC_DESCRIPTION, description);
         g_cells[i].SetWindowText(str);
     }
 }

@@ -30,7 +30,8 @@ QAccessibleInterface* AccessibleCell(int index)
     return QAccessible::queryAccessibleInterface(WidgetOf(g_cells[index]));
 }
 
-// Each cell's description, row by row: 'G' given (已知), 'F' found (求得), '-' none, '?' other.
+// Each cell's description, row by row: 'G' given (已知), 'F' found (求得), 'U' no solution (无解),
+// '-' none, '?' other.
 std::string DescriptionMap()
 {
     std::string map;
@@ -39,6 +40,7 @@ std::string DescriptionMap()
         map += description.isEmpty()                      ? '-'
                : description == QString::fromUtf8("已知") ? 'G'
                : description == QString::fromUtf8("求得") ? 'F'
+               : description == QString::fromUtf8("无解") ? 'U'
                                                           : '?';
     }
     return map;
@@ -113,6 +115,27 @@ TEST(AccessibleCells, DescriptionTellsGivenFromFoundAsTheColoursDo)
         ClickButton(dlg, IDC_SOLVE);
         EXPECT_EQ(DescriptionMap(), "FFG" + std::string(78, 'F'));
         EXPECT_EQ(DescriptionMap(), ColourMap());
+    });
+}
+
+// Without a solution the cells that were empty show 0, in the found colour; they are described
+// as unsolved, not as found.
+TEST(AccessibleCells, ZeroLeftByAnUnsolvablePuzzleIsNotDescribedAsFound)
+{
+    RunPuzzleDialog([](CPuzzleDlg& dlg) {
+        // Row 1 leaves its last cell only a 9, which column 9 already has.
+        const std::string puzzle = "12345678.........9";
+        EnterPuzzle(puzzle.c_str());
+        ClickButton(dlg, IDC_SOLVE);
+        std::string expected;
+        for (int i = 0; i < 81; ++i) {
+            const bool given = i < int(puzzle.size()) && puzzle[i] != '.';
+            expected += given ? 'G' : 'U';
+            if (!given) {
+                EXPECT_EQ(CellText(i), CString("0")) << "cell " << i;
+            }
+        }
+        EXPECT_EQ(DescriptionMap(), expected);
     });
 }
 
