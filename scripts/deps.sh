@@ -26,8 +26,10 @@ packages=(
   zlib1g-dev
   desktop-file-utils appstream man-db groff-base
   dpkg-dev lintian
-  # GNU parallel over cores and over ssh to an sshd of the test's own (tests/scale).
-  parallel openssh-client openssh-server
+  # GNU parallel over cores and over ssh (tests/scale). The ssh cases also need sshd, from
+  # openssh-server, which is left out here: installing it starts and enables the system's own
+  # ssh server, more than a test command may do to a machine. Without it those cases skip.
+  parallel openssh-client
   clang libclang-rt-14-dev
 )
 

@@ -128,7 +128,7 @@ expected_status=$?
 start_sshd() {
   local sshd tool
   sshd=$(command -v sshd || echo /usr/sbin/sshd)
-  [ -x "$sshd" ] || skip "sshd is not installed (Debian package openssh-server)"
+  [ -x "$sshd" ] || skip "sshd is not installed (Debian package openssh-server, which scripts/deps.sh leaves out, as installing it starts the system's ssh server)"
   for tool in ssh ssh-keygen; do
     command -v "$tool" > /dev/null || skip "$tool is not installed (Debian package openssh-client)"
   done
