@@ -287,7 +287,8 @@ def main():
     step("back to 求解 again", ["Up", "Right"] + ["shift+Tab"] * 5, expect=["求解 push button"])
     step("Solve without a solution", ["space"], expect=["已填入 72 个编辑框，都是 0"])
     step("a given digit", ["Tab"] * 5, together=["第 1 行，第 1 列 text.", "1", "已知"])
-    step("a cell the search left at 0", ["Right"] * 8, together=["第 1 行，第 9 列 text.", "0."])
+    step("a cell the search left at 0", ["Right"] * 8, together=["第 1 行，第 9 列 text.", "0.", "无解"],
+         forbid=["求得"])
 
     # A cell's own menu from the keyboard.
     step("Shift+F10 opens the cell's menu", ["shift+F10"], together=["撤消(U)", "1 of 6"])
