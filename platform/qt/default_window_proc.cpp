@@ -109,7 +109,12 @@ LRESULT PlainDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, 
         // Only an F10 pressed without Shift opens the window menu on its release: Shift+F10 asks
         // for the context menu, whichever of the two keys comes up first.
         f10Pressed = wParam == VK_F10 && GetKeyState(VK_SHIFT) >= 0;
-        if (wParam == VK_F4 && (HIWORD(WPARAM(lParam)) & KF_ALTDOWN))
+        if (f10Pressed && OnWayland()) {
+            // A Wayland compositor takes a popup only from the press that asked for it (one made
+            // on the release is closed at once), so there F10 opens the menu as it goes down.
+            f10Pressed = false;
+            SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        } else if (wParam == VK_F4 && (HIWORD(WPARAM(lParam)) & KF_ALTDOWN))
             SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
         else if (wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0)
             SendMessage(hwnd, WM_CONTEXTMENU, WPARAM(hwnd), -1);
@@ -118,7 +123,9 @@ LRESULT PlainDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, 
         const bool f10 = wParam == VK_F10 && f10Pressed;
         if (wParam == VK_F10)
             f10Pressed = false;
-        if (f10 || (wParam == VK_MENU && AltTappedAlone()))
+        // An Alt tap is known only on the release, too late for a Wayland popup: there it opens
+        // nothing, rather than a menu the compositor closes at once.
+        if (f10 || (wParam == VK_MENU && AltTappedAlone() && !OnWayland()))
             SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
         return 0;
     }

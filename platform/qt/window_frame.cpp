@@ -41,11 +41,6 @@ xcb_connection_t* DesktopConnection()
     return x11 ? x11->connection() : nullptr;
 }
 
-bool OnWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
 {
     xcb_intern_atom_reply_t* reply =
@@ -410,6 +405,11 @@ void KeepFrame(QWidget& widget)
 }
 
 } // namespace
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 void MarkAsOwnedWindow(QWidget& widget)
 {

@@ -22,5 +22,8 @@ LRESULT SetWindowIcon(HWND hwnd, WPARAM which, HICON icon);
 // down to be shown anew (on Wayland, where a client cannot bring back a minimised window): the
 // caller runs it again.
 bool TakeShownAgain(QWidget& box);
+// Whether the toolkit runs as a Wayland client (the compositor, not the window, decides where
+// windows go, and a popup needs the serial of the press that asked for it).
+bool OnWayland();
 // A window without a sizing border, resized in its normal state, takes its own size back.
 void HoldFixedSize(HWND hwnd);

@@ -16,6 +16,7 @@ box_buttons       each box's maximise and minimise buttons leave it at its size,
                   the keyboard, and the program running
 box_keeps_keyboard a click on the puzzle window leaves the keyboard with the open box
 message_box_frame the message box has a title bar whose close button closes it
+keyboard_menus    F10, Shift+F10 and the Menu key, tapped, open their menus, and Escape closes them
 """
 
 import os
@@ -414,6 +415,37 @@ def case_message_box_frame(program):
     key("7")
     typed = eventually(lambda: (changed(before, screen(), outside=()) is not None,))
     check(typed[0], "after the box closed a 7 typed into a cell showed nothing")
+
+
+
+def case_keyboard_menus(program):
+    """A quick tap of F10 opens the window menu, and Shift+F10 or the Menu key in a cell the
+    cell's menu; Escape closes each and the program goes on (Escape in a cell with no menu open
+    would end it), and the next digit goes into the cell."""
+    cell = program.client(6, 6) + program.client(30, 30)
+    # The cell's caret blinks, and weston shows its on-screen keyboard at the bottom of its
+    # screen while a cell has the focus (and not while a menu has it): neither is looked at.
+    # Both menus open at the top left of the window or of the cell, above that keyboard.
+    keyboard = (0, SCREEN_SIZE[1] - 200, SCREEN_SIZE[0] - 1, SCREEN_SIZE[1] - 1)
+    ignored = (cell, keyboard) if COMPOSITOR == "weston" else (cell,)
+    click(*program.client(6 + 12, 6 + 12))
+    time.sleep(1.0)
+    before = screen()
+    for keys, what in ((["F10"], "the window menu"), (["shift+F10"], "the cell's menu"),
+                       (["Menu"], "the cell's menu")):
+        key(*keys)
+        shown = eventually(lambda: (changed(before, screen(), outside=ignored) is not None,))
+        check(shown[0], f"{'+'.join(keys)} showed no menu ({what})")
+        key("Escape")
+        time.sleep(0.5)
+        program.running(f"after {'+'.join(keys)} and Escape")
+        gone = eventually(lambda: (changed(before, screen(), outside=ignored) is None,
+                                   changed(before, screen(), outside=ignored)))
+        check(gone[0], f"Escape did not close {what}: the screen differs at {gone[1]}")
+    key("7")
+    typed = eventually(lambda: (changed(before, screen()) is not None,))
+    check(typed[0], "after the menus a 7 typed into the cell showed nothing")
+    program.running("after the menus")
 
 
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
