@@ -123,9 +123,9 @@ LRESULT PlainDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, 
         const bool f10 = wParam == VK_F10 && f10Pressed;
         if (wParam == VK_F10)
             f10Pressed = false;
-        // An Alt tap is known only on the release, too late for a Wayland popup: there it opens
-        // nothing, rather than a menu the compositor closes at once.
-        if (f10 || (wParam == VK_MENU && AltTappedAlone() && !OnWayland()))
+        // An Alt tap is known only on the release: mutter takes a popup from it, weston closes
+        // such a popup at once.
+        if (f10 || (wParam == VK_MENU && AltTappedAlone()))
             SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
         return 0;
     }

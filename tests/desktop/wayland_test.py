@@ -16,7 +16,8 @@ box_buttons       each box's maximise and minimise buttons leave it at its size,
                   the keyboard, and the program running
 box_keeps_keyboard a click on the puzzle window leaves the keyboard with the open box
 message_box_frame the message box has a title bar whose close button closes it
-keyboard_menus    F10, Shift+F10 and the Menu key, tapped, open their menus, and Escape closes them
+keyboard_menus    F10, Shift+F10 and the Menu key, tapped, open their menus (and Alt alone under
+                  mutter), and Escape closes them
 """
 
 import os
@@ -431,8 +432,11 @@ def case_keyboard_menus(program):
     click(*program.client(6 + 12, 6 + 12))
     time.sleep(1.0)
     before = screen()
-    for keys, what in ((["F10"], "the window menu"), (["shift+F10"], "the cell's menu"),
-                       (["Menu"], "the cell's menu")):
+    menus = [(["F10"], "the window menu"), (["shift+F10"], "the cell's menu"), (["Menu"], "the cell's menu")]
+    if COMPOSITOR == "mutter-wayland":
+        # Alt alone is known only once released; mutter, unlike weston, takes a popup then.
+        menus.append((["alt"], "the window menu"))
+    for keys, what in menus:
         key(*keys)
         shown = eventually(lambda: (changed(before, screen(), outside=ignored) is not None,))
         check(shown[0], f"{'+'.join(keys)} showed no menu ({what})")
