@@ -58,43 +58,31 @@ if [ "$wm" = i3 ]; then
   : >"$work/i3.conf"
   wm_command=(i3 -c "$work/i3.conf")
 fi
-if [ "$wm" = weston ]; then
-  # A socket of the compositor's own, in a runtime folder of the session's own.
+if [ "$wm" = weston ] || [ "$wm" = mutter-wayland ]; then
+  # A socket of the compositor's own, in a runtime folder of the session's own. weston is
+  # ready once its shell has drawn the panel; nested mutter once its window, the screen, is
+  # on the display.
   mkdir -m 700 "$work/runtime"
   export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wl-$$
-  env -u QT_SCALE_FACTOR "${wm_command[@]}" --socket="$WAYLAND_DISPLAY" >"$work/wm.log" 2>&1 &
-  kill_on_exit $!
-  wm_pid=$!
-  # The desktop is ready once its shell has drawn the panel.
-  for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && grep -q "launching '.*weston-desktop-shell'" "$work/wm.log" && break
-    kill -0 "$wm_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if ! kill -0 "$wm_pid" 2>/dev/null || [ ! -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; then
-    echo "SKIP: weston cannot start on the virtual display; its output:"
-    cat "$work/wm.log"
-    exit 77
+  if [ "$wm" = weston ]; then
+    socket=(--socket="$WAYLAND_DISPLAY")
+    ready() { grep -q "launching '.*weston-desktop-shell'" "$work/wm.log"; }
+    what="weston"
+  else
+    socket=(--wayland-display="$WAYLAND_DISPLAY")
+    ready() { xwininfo -root -tree 2>/dev/null | grep -q '"mutter"'; }
+    what="mutter as a nested Wayland compositor"
   fi
-  sleep 1
-  export NUVREL_DESKTOP_WM=$wm
-  "$@"
-  exit $?
-fi
-if [ "$wm" = mutter-wayland ]; then
-  mkdir -m 700 "$work/runtime"
-  export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wl-$$
-  env -u QT_SCALE_FACTOR "${wm_command[@]}" --wayland-display="$WAYLAND_DISPLAY" >"$work/wm.log" 2>&1 &
+  env -u QT_SCALE_FACTOR "${wm_command[@]}" "${socket[@]}" >"$work/wm.log" 2>&1 &
   kill_on_exit $!
   wm_pid=$!
-  # Ready once its socket is there and its window, the screen, is on the display.
   for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && xwininfo -root -tree 2>/dev/null | grep -q '"mutter"' && break
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && ready && break
     kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.1
   done
   if ! kill -0 "$wm_pid" 2>/dev/null || [ ! -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; then
-    echo "SKIP: mutter cannot start as a nested Wayland compositor on the virtual display; its output:"
+    echo "SKIP: $what cannot start on the virtual display; its output:"
     cat "$work/wm.log"
     exit 77
   fi

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,16 +28,6 @@ public:
 private:
     Path m_saved;
 };
-
-std::vector<std::string> ReadBoards(const std::string& name)
-{
-    std::ifstream in(std::string(NUVREL_ENGINE_TEST_DATA) + "/" + name);
-    std::vector<std::string> boards;
-    for (std::string line; std::getline(in, line);)
-        if (line.size() >= 81)
-            boards.push_back(line.substr(0, 81));
-    return boards;
-}
 
 // The same grid twice, one propagated on the portable code and one on the path under test, taken
 // through the same steps.

@@ -3,6 +3,8 @@
 #include "engine/board.h"
 #include "engine/search_control.h"
 
+#include <fstream>
+
 void LoadBoard(int board[9][9], const std::string& text)
 {
     for (int n = 0; n < 81; ++n) {
@@ -66,4 +68,14 @@ BudgetScope::BudgetScope(long budget) : m_saved(g_nPlacementBudget)
 BudgetScope::~BudgetScope()
 {
     g_nPlacementBudget = m_saved;
+}
+
+std::vector<std::string> ReadBoards(const std::string& name)
+{
+    std::ifstream in(std::string(NUVREL_ENGINE_TEST_DATA) + "/" + name);
+    std::vector<std::string> boards;
+    for (std::string line; std::getline(in, line);)
+        if (line.size() >= 81)
+            boards.push_back(line.substr(0, 81));
+    return boards;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Boards as 81 characters in row-major order, '.' or '0' for an empty cell.
 void LoadBoard(int board[9][9], const std::string& text);
@@ -14,6 +15,10 @@ std::string BoardText();
 bool IsCompleteGrid(const std::string& text);
 // True when `solution` keeps every digit of `puzzle` in its place.
 bool KeepsGivens(const std::string& puzzle, const std::string& solution);
+
+// The boards of a file in the tests' data folder: each line's first 81 characters, lines
+// shorter than a board left out.
+std::vector<std::string> ReadBoards(const std::string& name);
 
 // Raises or lowers the placement budget for one test.
 class BudgetScope

@@ -55,16 +55,6 @@ Outcome BoundedOutcome(const std::string& board, int start, long budget)
     return {g_bSolved, BoardText()};
 }
 
-std::vector<std::string> ReadBoards(const std::string& name)
-{
-    std::ifstream in(std::string(NUVREL_ENGINE_TEST_DATA) + "/" + name);
-    std::vector<std::string> boards;
-    for (std::string line; std::getline(in, line);)
-        if (line.size() >= 81)
-            boards.push_back(line.substr(0, 81));
-    return boards;
-}
-
 // Boards of every kind the engine can be handed: solvable puzzles, consistent boards that are
 // mostly dead ends, boards with conflicts, and starts past 0 that leave empty cells behind.
 std::string RandomBoard(RandomBoards& random, int kind)
