@@ -1,7 +1,7 @@
 // Per-call timing of SolveFrom(n) as the Solve button would make it, on boards of any kind:
 // holes before the start, repeated digits, dead ends. Prints figures; never fails on a time.
 //
-//   solve_from_bench [--repeat N] [--each] [--answers] [--exact] [--slowest K] FILE...
+//   solve_from_bench [--repeat N] [--each] [--answers] [--exact | --clauses] [--slowest K] FILE...
 //
 // FILE holds one case per line: 81 characters ('.' or '0' for an empty cell) and the start
 // index, separated by a blank; a missing start means 0. Lines starting with '#' are skipped.
@@ -10,9 +10,11 @@
 // of times, each case's board after the call and whether it was solved (1 or 0), one line per
 // case: the outcome to compare, byte for byte, before and after a change of the search.
 // --exact times FindSmallestCompletion(board, start) alone, without the literal search in front:
-// the exact search's own tail. --slowest K lists each file's K slowest cases.
+// the exact search's own tail. --clauses times the clause search (FindSmallestByClauses) alone
+// the same way. --slowest K lists each file's K slowest cases.
 
 #include "engine/board.h"
+#include "engine/clause_search.h"
 #include "engine/exact_search.h"
 
 #include <algorithm>
@@ -54,15 +56,19 @@ std::vector<Case> ReadCases(const char* path)
     return cases;
 }
 
-// The Solve button's call, or with `exact` the exact search alone on the process-wide board; the
-// board and flag are left as the call made them.
-double TimeCall(const Case& c, bool exact)
+// Which call is timed: the Solve button's, the exact search alone, or the clause search alone.
+enum class Entry { kSolveFrom, kExact, kClauses };
+
+// One call on the process-wide board; the board and flag are left as the call made them.
+double TimeCall(const Case& c, Entry entry)
 {
     std::memcpy(g_nBoard, c.cells, sizeof g_nBoard);
     g_bSolved = false;
     const Clock::time_point t0 = Clock::now();
-    if (exact)
+    if (entry == Entry::kExact)
         g_bSolved = FindSmallestCompletion(g_nBoard, c.start);
+    else if (entry == Entry::kClauses)
+        g_bSolved = FindSmallestByClauses(g_nBoard, c.start);
     else
         SolveFrom(c.start);
     return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
@@ -76,7 +82,7 @@ int main(int argc, char** argv)
     int repeat = 3;
     bool each = false;
     bool answers = false;
-    bool exact = false;
+    Entry entry = Entry::kSolveFrom;
     size_t slowest = 0;
     for (; first < argc && argv[first][0] == '-'; ++first) {
         if (std::strcmp(argv[first], "--repeat") == 0 && first + 1 < argc)
@@ -86,7 +92,9 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[first], "--answers") == 0)
             answers = true;
         else if (std::strcmp(argv[first], "--exact") == 0)
-            exact = true;
+            entry = Entry::kExact;
+        else if (std::strcmp(argv[first], "--clauses") == 0)
+            entry = Entry::kClauses;
         else if (std::strcmp(argv[first], "--slowest") == 0 && first + 1 < argc)
             slowest = static_cast<size_t>(std::max(0, std::atoi(argv[++first])));
         else
@@ -94,14 +102,14 @@ int main(int argc, char** argv)
     }
     if (first >= argc) {
         std::fprintf(stderr,
-                     "usage: solve_from_bench [--repeat N] [--each] [--answers] [--exact] "
+                     "usage: solve_from_bench [--repeat N] [--each] [--answers] [--exact | --clauses] "
                      "[--slowest K] FILE...\n");
         return 2;
     }
     if (answers) {
         for (int i = first; i < argc; ++i) {
             for (const Case& c : ReadCases(argv[i])) {
-                TimeCall(c, exact);
+                TimeCall(c, entry);
                 char text[82];
                 for (int n = 0; n < 81; ++n) {
                     const int v = g_nBoard[n / 9][n % 9];
@@ -125,9 +133,9 @@ int main(int argc, char** argv)
         int solved = 0;
         size_t worst = 0;
         for (size_t k = 0; k < cases.size(); ++k) {
-            double best = TimeCall(cases[k], exact);
+            double best = TimeCall(cases[k], entry);
             for (int r = 1; r < repeat; ++r)
-                best = std::min(best, TimeCall(cases[k], exact));
+                best = std::min(best, TimeCall(cases[k], entry));
             solved += g_bSolved;
             if (each)
                 std::printf("%s %2d %12.1f\n", cases[k].text.c_str(), cases[k].start, best);

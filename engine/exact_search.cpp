@@ -23,6 +23,7 @@
 
 #include "engine/band_grid.h"
 #include "engine/cell_grid.h"
+#include "engine/clause_search.h"
 #include "engine/search_limits.h"
 #include "engine/smallest_completion.h"
 
@@ -30,10 +31,8 @@ namespace {
 
 constexpr SearchBudget kBandBudget{kBandInOrderBranches, kBandTrialInOrderBranches,
                                    kBandCountBranches, kBandTrialCountBranches};
-// The cell grid is the last resort: its counts run until they finish, a trial's in rounds that
-// never end, each round's count one run of the count's sequence.
-constexpr SearchBudget kCellBudget{kCellInOrderFailures, kCellTrialInOrderFailures, kUnlimited,
-                                   kCellFirstRunNodes, kCellTrialRounds};
+constexpr SearchBudget kCellBudget{kCellInOrderFailures, kCellTrialInOrderFailures,
+                                   kCellCountNodes, kCellTrialCountNodes};
 
 // Every empty cell open and no digit repeated in a unit: each unit must then hold every digit,
 // which the fast representation relies on.
@@ -62,13 +61,28 @@ bool IsStandardBoard(const int board[9][9], int start)
     return true;
 }
 
-// Any board the solver may be handed; the final backstop.
+// The clause search finishes what the cell grid gave up: the whole question when its count did,
+// else the descent from where it stopped.
+bool SolveByClauses(int board[9][9], int start, const DescentStop& stop)
+{
+    if (stop.cell < 0)
+        return FindSmallestByClauses(board, start);
+    FinishDescentByClauses(board, start, stop);
+    return true;
+}
+
+// Any board the solver may be handed.
 bool SolveOnCellGrid(int board[9][9], int start)
 {
     ConflictWeights weights;
     CellGrid grid;
-    return grid.Load(board, start, weights) &&
-           FindSmallestCompletionIn(grid, board, start, kCellBudget) == SearchOutcome::kFound;
+    if (!grid.Load(board, start, weights))
+        return false;
+    DescentStop stop;
+    const SearchOutcome outcome = FindSmallestCompletionIn(grid, board, start, kCellBudget, &stop);
+    if (outcome == SearchOutcome::kGaveUp)
+        return SolveByClauses(board, start, stop);
+    return outcome == SearchOutcome::kFound;
 }
 
 // The descent of another grid that gave up, carried on from where it stopped: the cells it settled
@@ -83,10 +97,10 @@ bool FinishDescentOnCellGrid(int board[9][9], int start, DescentStop& stop)
     }
     ConflictWeights weights;
     CellGrid grid;
-    // The known completion completes these givens, so propagation finds no contradiction, and the
-    // cell grid's descent never gives up.
+    // The known completion completes these givens, so propagation finds no contradiction.
     grid.Load(settled, start, weights);
-    Descend(grid, stop.cell, kCellBudget, stop.solution, stop);
+    if (Descend(grid, stop.cell, kCellBudget, stop.solution, stop) == SearchOutcome::kGaveUp)
+        return SolveByClauses(board, start, stop);
     FillEmptyCells(board, stop.solution, start);
     return true;
 }
