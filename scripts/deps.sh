@@ -6,6 +6,8 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev
   qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
+  # The Wayland side of the layer: the toolkit's platform interface, the compositor's client library.
+  qt6-base-private-dev libwayland-dev
   binutils-mingw-w64-x86-64
   # The Windows build (scripts/build-windows.sh): the cross compilers, GoogleTest's sources, the
   # installer's compiler, and Wine to run the programs and tests; util-linux has flock, with

@@ -135,6 +135,12 @@ LRESULT PlainDefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, 
         return 0;
     case WM_SYSCOMMAND:
         return SystemCommand(hwnd, UINT(wParam & 0xFFF0), lParam);
+    case WM_NCLBUTTONDBLCLK:
+        // A double click on the caption of a window with a maximise box maximises it, or
+        // restores it when it is maximised or minimised; elsewhere it does nothing.
+        if (wParam == HTCAPTION && !record->parent && (record->style & WS_MAXIMIZEBOX))
+            SendMessage(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) || IsIconic(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+        return 0;
     case WM_CLOSE:
         DestroyWindow(hwnd);
         return 0;

@@ -265,6 +265,7 @@ public:
             PassActivationOn(*widget);
             break;
         case QEvent::Show:
+            WatchTitleDoubleClicks();
             WatchAskedStates(*widget);
             KeepFramePlace(*widget);
             break;

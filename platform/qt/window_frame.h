@@ -27,3 +27,7 @@ bool TakeShownAgain(QWidget& box);
 bool OnWayland();
 // A window without a sizing border, resized in its normal state, takes its own size back.
 void HoldFixedSize(HWND hwnd);
+// On Wayland, where the toolkit's frame keeps the presses on the title to itself, a double
+// click there reaches the window as the platform's WM_NCLBUTTONDBLCLK with HTCAPTION
+// (wayland_title_clicks.cpp). Started once, with the first window shown; nothing elsewhere.
+void WatchTitleDoubleClicks();

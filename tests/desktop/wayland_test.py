@@ -12,6 +12,9 @@ a program of its own:
 border_drag       a drag on the puzzle window's corner and edges never makes it larger
 maximise_restore  the frame's maximise button and the window menu maximise the puzzle window,
                   painted all over, and restore it to its own size
+title_double_click a double click on the puzzle window's title maximises it, painted all over,
+                  and another restores its own size; one on the About box's title, or on the
+                  puzzle window's while the box is open, changes nothing
 box_buttons       each box's maximise and minimise buttons leave it at its size, shown, with
                   the keyboard, and the program running
 box_keeps_keyboard a click on the puzzle window leaves the keyboard with the open box
@@ -358,6 +361,55 @@ def case_maximise_restore(program):
     click(grown[0] + SIDE + BACKGROUND[0], grown[1] + TITLE + BACKGROUND[1], button=3)
     key("r")
     check_restored(program, "the window menu's Restore")
+
+
+def double_click(x, y, apart=100):
+    """Two presses of the left button at one place, `apart` milliseconds apart (by default well
+    within the toolkit's double-click time)."""
+    point_to(x, y)
+    run("xdotool", "click", "--repeat", "2", "--delay", str(apart), "1")
+    time.sleep(0.4)
+    rest()
+
+
+# A place on a title bar, left of its buttons, where the frame's title text may be.
+TITLE_GRIP = 60
+
+
+def case_title_double_click(program):
+    """A double click on the puzzle window's title maximises it, painted all over; another one
+    there gives it its own size back. A double click on the About box's title (a box without a
+    maximise box) leaves it at its size and the program running; one on the puzzle window's
+    title while the box is open (the window disabled) leaves the puzzle window as it is. Two
+    clicks there slower than a double click leave it as it is too."""
+    main = program.main
+    double_click(main[0] + TITLE_GRIP, main[1] + BUTTON_Y, apart=1500)
+    time.sleep(1.5)
+    slow = changed(program.empty, screen())
+    check(slow == main, f"two clicks on the title 1.5 s apart left the window at {slow}, not at {main}")
+    program.running("after two slow clicks on the title")
+    double_click(main[0] + TITLE_GRIP, main[1] + BUTTON_Y)
+    grown = check_maximised(program, "a double click on the title")
+    double_click(grown[0] + TITLE_GRIP, grown[1] + BUTTON_Y)
+    check_restored(program, "a second double click on the title")
+    for on in ("the About box", "the puzzle window"):
+        about = program.open_about()
+        target = about if on == "the About box" else program.main
+        double_click(target[0] + TITLE_GRIP, target[1] + BUTTON_Y)
+        # Nothing is to happen: a moment is given for what would.
+        time.sleep(1.5)
+        program.running(f"after a double click on the title of {on} with the About box open")
+        now = program.box("the About box")
+        check(size(now) == size(about),
+              f"after a double click on the title of {on} the About box is at {now}, not at its size {size(about)}")
+        key("Escape")
+        closed = eventually(lambda: (program.box_closed(),))
+        check(closed[0], f"after a double click on the title of {on} Escape did not close the About box")
+        alone = changed(program.empty, screen())
+        check(size(alone) == size(program.main),
+              f"after a double click on the title of {on} with the About box open the puzzle window is at "
+              f"{alone}, not at its own size {size(program.main)}")
+        program.running("after the About box closed")
 
 
 def case_box_buttons(program):
