@@ -430,15 +430,31 @@ bool CellGrid::DigitsFitAcrossUnits()
 
 // Runs the search again and again with twice the nodes each time, until one run finishes. A poor
 // early branch can hide a dead subtree of millions of nodes; the conflicts counted in a run that
-// got lost there lead the next one past it.
+// got lost there lead the next one past it. What earlier questions learned only weighs a little
+// when a count starts (kCountStartWeight): their conflicts may lie where this question has none.
 int CellGrid::CountSolutions(int limit, long branches, int solution[81]) const
 {
-    for (long run = kCellFirstRunNodes; run <= branches; run *= 2) {
+    if (m_nextRunNodes == kCellFirstRunNodes) {
+        ConflictWeights& weights = *m_weights;
+        unsigned most = kCountStartWeight;
+        for (unsigned w : weights.unit)
+            most = w > most ? w : most;
+        for (unsigned w : weights.digit)
+            most = w > most ? w : most;
+        const unsigned divisor = (most + kCountStartWeight - 1) / kCountStartWeight;
+        for (unsigned& w : weights.unit)
+            w /= divisor;
+        for (unsigned& w : weights.digit)
+            w /= divisor;
+    }
+    for (; m_nextRunNodes <= branches; m_nextRunNodes *= 2) {
         int found = 0;
-        long nodesLeft = run;
+        long nodesLeft = m_nextRunNodes;
         Search(limit, found, solution, nodesLeft);
-        if (nodesLeft >= 0)
+        if (nodesLeft >= 0) {
+            m_nextRunNodes = kCellFirstRunNodes;
             return found;
+        }
     }
     return kCountGaveUp;
 }

@@ -40,7 +40,7 @@ public:
 
     // Counts completions up to `limit` in runs of growing size, giving up before a run of more than
     // `branches` nodes; the first one found goes to `solution` (all 81 values). kCountGaveUp when
-    // it gave up.
+    // it gave up; the next count of this grid then carries on with the run it stopped before.
     int CountSolutions(int limit, long branches, int solution[81]) const;
     // The smallest completion in row-major order, found by branching on the first open cell:
     // kFound with it in `solution`, kNone, or kGaveUp after `budget` digits failed without either.
@@ -101,4 +101,7 @@ private:
     uint16_t m_dirtyDigits;
     uint8_t m_dirtyViews;     // stacks (bits 0-2) and bands (3-5) whose candidates changed
     ConflictWeights* m_weights;
+    // Nodes of the next run of the count: the first one, or the one a count that gave up stopped
+    // before.
+    mutable long m_nextRunNodes = kCellFirstRunNodes;
 };

@@ -1,16 +1,20 @@
 #pragma once
 
-// The backstop for the boards where the cell grid's searches get lost: clause learning over one
-// yes/no question per open cell and candidate digit. The cell grid's counts learn only which
-// units are hard, and a descent asks it dozens of questions, each from nothing; here every
-// contradiction found becomes a clause that stays for all the questions of one board, so a
-// descent on a board with many repeated digits stops paying for the same dead end again.
+// What the band grid gives up on a standard board, answered by clause learning over one yes/no
+// question per open cell and candidate digit. The count the band grid gave up is lost in a
+// subtree that branching on fewest candidates keeps entering; the cell grid's counts learn only
+// which units are hard, and its descent asks question after question, each from nothing. Here
+// every contradiction found becomes a clause that stays for all the questions of one board. On a
+// standard board every unit holds every digit, so each gets a clause per digit and propagation
+// finds what hidden singles find; on boards with holes or repeats, units need not, and some
+// contradictions that the cell grid's matchings see at once take clauses a proof of 100,000
+// conflicts, so those boards stay with the cell grid.
 
 #include "engine/smallest_completion.h"
 
 // The smallest completion in row-major order of the empty cells from `start` on, as
-// FindSmallestCompletion defines it: written into the board and true, or false with the board
-// unchanged. `start` is clamped to 0-81.
+// FindSmallestCompletion defines it, for any board: written into the board and true, or false
+// with the board unchanged. `start` is clamped to 0-81.
 bool FindSmallestByClauses(int board[9][9], int start);
 
 // A descent of another grid carried on from where it stopped (`stop`, see DescentStop): the open

@@ -12,8 +12,9 @@
 //     BandGrid::Propagate refutes -> no completion
 //     else SolveOnBandGrid
 //   SolveOnBandGrid: FindSmallestCompletionIn(BandGrid, kBandBudget); the count to two gave up ->
-//                    SolveOnCellGrid, from the board as it was; a trial's count of the descent
-//                    gave up -> FinishDescentOnCellGrid, the descent carried on where it stopped
+//                    FindSmallestByClauses, from the board as it was; a trial's count of the
+//                    descent gave up -> FinishDescentByClauses, the descent carried on where it
+//                    stopped (clause_search.h); neither gives up
 //   SolveOnCellGrid: CellGrid::Load refutes -> no completion
 //                    else FindSmallestCompletionIn(CellGrid, kCellBudget), which never gives up
 //   FindSmallestCompletionIn (smallest_completion.h): FindFirstInOrder; when it gives up,
@@ -31,8 +32,10 @@ namespace {
 
 constexpr SearchBudget kBandBudget{kBandInOrderBranches, kBandTrialInOrderBranches,
                                    kBandCountBranches, kBandTrialCountBranches};
-constexpr SearchBudget kCellBudget{kCellInOrderFailures, kCellTrialInOrderFailures,
-                                   kCellCountNodes, kCellTrialCountNodes};
+// The cell grid is the last resort: its counts run until they finish, a trial's in rounds that
+// never end, each round's count one run of the count's sequence.
+constexpr SearchBudget kCellBudget{kCellInOrderFailures, kCellTrialInOrderFailures, kUnlimited,
+                                   kCellFirstRunNodes, kCellTrialRounds};
 
 // Every empty cell open and no digit repeated in a unit: each unit must then hold every digit,
 // which the fast representation relies on.
@@ -61,48 +64,13 @@ bool IsStandardBoard(const int board[9][9], int start)
     return true;
 }
 
-// The clause search finishes what the cell grid gave up: the whole question when its count did,
-// else the descent from where it stopped.
-bool SolveByClauses(int board[9][9], int start, const DescentStop& stop)
-{
-    if (stop.cell < 0)
-        return FindSmallestByClauses(board, start);
-    FinishDescentByClauses(board, start, stop);
-    return true;
-}
-
-// Any board the solver may be handed.
+// Any board the solver may be handed; the final backstop for the boards that are not standard.
 bool SolveOnCellGrid(int board[9][9], int start)
 {
     ConflictWeights weights;
     CellGrid grid;
-    if (!grid.Load(board, start, weights))
-        return false;
-    DescentStop stop;
-    const SearchOutcome outcome = FindSmallestCompletionIn(grid, board, start, kCellBudget, &stop);
-    if (outcome == SearchOutcome::kGaveUp)
-        return SolveByClauses(board, start, stop);
-    return outcome == SearchOutcome::kFound;
-}
-
-// The descent of another grid that gave up, carried on from where it stopped: the cells it settled
-// become givens and its completion the known one, so none of its work is asked again.
-bool FinishDescentOnCellGrid(int board[9][9], int start, DescentStop& stop)
-{
-    int settled[9][9];
-    for (int cell = 0; cell < 81; ++cell) {
-        const int v = board[cell / 9][cell % 9];
-        const bool decided = v == 0 && cell >= start && cell < stop.cell;
-        settled[cell / 9][cell % 9] = decided ? stop.solution[cell] : v;
-    }
-    ConflictWeights weights;
-    CellGrid grid;
-    // The known completion completes these givens, so propagation finds no contradiction.
-    grid.Load(settled, start, weights);
-    if (Descend(grid, stop.cell, kCellBudget, stop.solution, stop) == SearchOutcome::kGaveUp)
-        return SolveByClauses(board, start, stop);
-    FillEmptyCells(board, stop.solution, start);
-    return true;
+    return grid.Load(board, start, weights) &&
+           FindSmallestCompletionIn(grid, board, start, kCellBudget) == SearchOutcome::kFound;
 }
 
 // A standard board, loaded and propagated.
@@ -110,9 +78,12 @@ bool SolveOnBandGrid(BandGrid& grid, int board[9][9], int start)
 {
     DescentStop stop;
     const SearchOutcome outcome = FindSmallestCompletionIn(grid, board, start, kBandBudget, &stop);
-    if (outcome == SearchOutcome::kGaveUp)
-        return stop.cell < 0 ? SolveOnCellGrid(board, start)
-                             : FinishDescentOnCellGrid(board, start, stop);
+    if (outcome == SearchOutcome::kGaveUp) {
+        if (stop.cell < 0)
+            return FindSmallestByClauses(board, start);
+        FinishDescentByClauses(board, start, stop);
+        return true;
+    }
     return outcome == SearchOutcome::kFound;
 }
 

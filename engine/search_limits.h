@@ -39,35 +39,47 @@ constexpr long kBandTrialCountBranches = 512;
 // every cell and fails at few. On the whole board it is a dive that stops at its first dead end:
 // it answers most boards outright, and a dead end it meets teaches the conflict weights little.
 constexpr long kCellInOrderFailures = 0;
-// The same search on a trial of the descent. Unit: failed digits. A trial that finds the answer
-// usually runs straight to it, or after a few dead ends that propagation finds at once; a trial
-// it does not answer goes, with the rest of the descent, to the clause search. Each failed digit
-// costs a dive of tens of placements (about 20 us): at 300, boards found by a hunt for slow ones
+// The same search on a trial of the descent, in its first round. Unit: failed digits. A trial
+// that finds the answer usually runs straight to it, or after a few dead ends that propagation
+// finds at once. Each failed digit costs a dive of tens of placements (about 20 us), while the
+// trial's count usually answers in 0.1-0.5 ms: at 300, boards found by a hunt for slow ones
 // (repeated digits, holes, or consistent and sparse) spent 5 ms on each of several trials that
-// gave up, up to 57 ms a board.
+// gave up, up to 57 ms a board. At 5 the slowest such board took 4 ms; sparse boards with holes
+// then ask a question per cell or two, each improving the known completion a little.
 constexpr long kCellTrialInOrderFailures = 5;
-// The count of a trial on the cell grid. Unit: nodes; none, as a trial the search in row-major
-// order does not answer is the clause search's. On the boards with many repeated digits that the
-// hunts found, one trial's count took from 10 to 17,000 nodes (up to 88 ms) at 20-30 us a node,
-// and with one run of 256 nodes a trial those boards took 30 ms where without one they take 10.
-constexpr long kCellTrialCountNodes = 0;
+// Rounds of a trial on the cell grid: the search in row-major order and one run of the count take
+// turns, each round with four times the failed digits and twice the nodes of the one before,
+// until one answers. Unit: rounds; there is no last one, as the cell grid is the final backstop.
+// On boards with many repeated digits one trial's count took 17,000 nodes (88 ms) where the
+// search in row-major order refuted it in 0.3 ms, and on others the other way round; taking turns
+// with both budgets doubled, a hunt's slowest boards went from 157 to 14 ms, and the slowest
+// boards overall from 157 to 70 ms. The next hunt found 250 ms where the search in row-major
+// order fell behind; with its budget growing four times a round, 63 ms. Sixteen times brought
+// another hunt's 130 ms to 52, but the hunt after found 1.3 s where that search never answers
+// and its rounds grew too fast (135 ms at four times).
+constexpr int kCellTrialRounds = INT_MAX;
 
-// The cell grid's count to two, in runs from kCellFirstRunNodes, each with twice the nodes of the
-// one before; past this limit the clause search answers the whole question. Unit: nodes of the
-// largest run. Only a few boards get that far; the count answers most of them in a few dozen
-// nodes, while a board without completion took a thousand nodes (100 ms) where the clause search
-// needs 2 ms, so the count gets one run.
-constexpr long kCellCountNodes = 256;
-// Nodes (calls of the search) of the first run of a count on the cell grid. A poor early branch
-// can hide a dead subtree of millions of nodes; the conflicts counted in a run that got lost
-// there lead the next run past it.
+// The cell grid's count runs again and again, each run with twice the nodes of the one before,
+// until a run finishes; there is no last run, as the cell grid is the final backstop. Unit: nodes
+// (calls of the search) of the first run, and of a descent trial's count in its first round. A
+// poor early branch can hide a dead subtree of millions of nodes; the conflicts counted in a run
+// that got lost there lead the next run past it.
 constexpr long kCellFirstRunNodes = 256;
+
+// The most a unit's or a digit's conflicts weigh when a count of the cell grid starts, the
+// conflicts of the questions before it scaled down to that. Unit: conflicts, against a branch's
+// 2-9 alternatives. The descent asks one question after another, and each count learns where its
+// own question is hard; carried over in full, the conflicts of one question led the count of the
+// next into units where it had none: boards with many repeated digits found by a hunt took one
+// count 10,000 nodes (77 ms) that from nothing took 10. Kept as ties broken, they still lead
+// where they help: at 4 the hunt's slowest boards went from 170 to 44 ms and nothing else slowed.
+constexpr unsigned kCountStartWeight = 4;
 
 // One digit's place search inside the cell grid's propagation. Unit: steps (units tried). It is a
 // quick refutation, not a proof: past this it answers "possible" and the main search decides.
 constexpr int kPatternSearchSteps = 64;
 
-// The clause search (clause_search.cpp), the backstop where the cell grid's searches get lost.
+// The clause search (clause_search.cpp), to which the band grid hands what it gives up.
 // Conflicts before its first restart, the unit of the Luby sequence of restarts: a restart keeps
 // what was learned and lets the busiest variables lead again. Unit: conflicts.
 constexpr long kClauseRestartConflicts = 64;

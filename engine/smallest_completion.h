@@ -10,14 +10,24 @@
 
 // How far each search of FindSmallestCompletionIn may go, in the units of the grid's own
 // searches (search_limits.h): in row-major order on the whole board and on each trial of the
-// descent, and the count to two and each trial's count.
+// descent, and the count to two and each trial's count. A trial takes up to `trialRounds` rounds
+// of its two searches, each round with larger budgets than the one before.
 struct SearchBudget
 {
     long whole = kBandInOrderBranches;
     long trial = kBandTrialInOrderBranches;
     long count = kUnlimited;
     long trialCount = kUnlimited;
+    int trialRounds = 1;
 };
+
+// The budget of a later round: doubled once per round, kUnlimited once it would pass half of it.
+inline long Doubled(long budget, int round)
+{
+    for (; round > 0 && budget <= kUnlimited / 2; --round)
+        budget *= 2;
+    return round > 0 ? kUnlimited : budget;
+}
 
 // Writes a completion's values into the empty cells from `start` on.
 inline void FillEmptyCells(int board[9][9], const int solution[81], int start)
@@ -41,9 +51,10 @@ struct DescentStop
 // each digit smaller than the solution's there, ascending; the first that still has a completion
 // becomes the cell's digit and its completion the solution; one without is struck. Each trial is
 // searched in row-major order, whose first completion is then the answer, as every smaller digit
-// of the cell has failed, and when that search gives up, counted to one. kFound with the smallest
-// completion in `solution`, or kGaveUp when a trial's count gave up, with where it stopped in
-// `stop`.
+// of the cell has failed, and counted to one, in turns: on some trials one search answers at once
+// where the other takes thousands of times as long, and which one cannot be told beforehand.
+// kFound with the smallest completion in `solution`, or kGaveUp when a trial's last round gave
+// up, with where it stopped in `stop`.
 template <class TGrid>
 SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int solution[81],
                       DescentStop& stop)
@@ -69,7 +80,17 @@ SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int so
                 root.Eliminate(cell, digit);
                 continue;
             }
-            const SearchOutcome first = trial.FindFirstInOrder(budget.trial, other);
+            SearchOutcome first = SearchOutcome::kGaveUp;
+            int found = kCountGaveUp;
+            // A failed digit of the search in row-major order costs a dive of tens of placements, a
+            // node of the count one: the former's budget grows four times a round, the latter's
+            // two, so that from the third round on each takes about as long.
+            for (int round = 0; round < budget.trialRounds && found == kCountGaveUp; ++round) {
+                first = trial.FindFirstInOrder(Doubled(budget.trial, 2 * round), other);
+                if (first != SearchOutcome::kGaveUp)
+                    break;
+                found = trial.CountSolutions(1, Doubled(budget.trialCount, round), other);
+            }
             if (first == SearchOutcome::kFound) {
                 for (int i = 0; i < 81; ++i)
                     solution[i] = other[i];
@@ -79,7 +100,6 @@ SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int so
                 root.Eliminate(cell, digit);
                 continue;
             }
-            const int found = trial.CountSolutions(1, budget.trialCount, other);
             if (found == kCountGaveUp) {
                 stop.cell = cell;
                 for (int i = 0; i < 81; ++i)

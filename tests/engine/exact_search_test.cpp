@@ -452,13 +452,13 @@ TEST(CellGrid, StacksAndBandsRuleOutWhatNoSingleUnitShows)
     }
 }
 
-TEST(CellGrid, CountThatGaveUpLeavesTheGridToTheSameCount)
+TEST(CellGrid, CountThatGaveUpCarriesOnToTheSameCount)
 {
-    // A count that gives up hands the question to the clause search, but the grid stays usable:
-    // counts of it with more and more nodes, after ones that gave up, and a count after one that
-    // finished, must reach the count of a single call without a limit. Random boards need one
-    // run; a trial of a hunt's slow board with holes and repeated digits, whose refutation takes
-    // thousands of nodes, needs several.
+    // The descent's trials give the cell grid's count one run at a time, in rounds with twice the
+    // nodes; each call must carry on where the last one gave up and reach the count of a single
+    // call without a limit, and a count after one that finished starts again. Random boards need
+    // one run; a trial of a hunt's slow board with holes and repeated digits, whose refutation
+    // takes thousands of nodes, needs several.
     std::vector<std::pair<std::string, int>> boards = {
         {"....32.......1.....6......5..1.........3....42......5..7.7...4..8.7..5..6..893..8", 4},
     };
