@@ -66,9 +66,9 @@ class ClauseSearch
 public:
     // False when the board has no completion that the formula's facts alone rule out.
     bool Load(const int board[9][9], int start);
-    // A model, with `assumption` true unless it is kNoLit: true with it in `solution` (the open
-    // cells' digits), false when there is none.
-    bool Solve(Lit assumption, int solution[81]);
+    // A model, with `assumption` true unless it is kNoLit: kFound with it in `solution` (the open
+    // cells' digits), kNone, or kGaveUp once `conflictsLeft` conflicts ran out.
+    SearchOutcome Solve(Lit assumption, long& conflictsLeft, int solution[81]);
     // `lit` holds from now on; the formula stays satisfiable (a known model has it).
     void AddFact(Lit lit);
     bool IsFact(Lit lit) const { return Value(lit) > 0 && m_level[VarOf(lit)] == 0; }
@@ -518,15 +518,20 @@ long Luby(long i)
     return 1L << power;
 }
 
-bool ClauseSearch::Solve(Lit assumption, int solution[81])
+SearchOutcome ClauseSearch::Solve(Lit assumption, long& conflictsLeft, int solution[81])
 {
     Backtrack(0);
     long restarts = 0;
-    long conflictsLeft = kClauseRestartConflicts * Luby(restarts);
+    long restartLeft = kClauseRestartConflicts * Luby(restarts);
     for (;;) {
         if (!Propagate()) {
             if (m_levelStart.empty())
-                return false;
+                return SearchOutcome::kNone;
+            if (conflictsLeft == 0) {
+                Backtrack(0);
+                return SearchOutcome::kGaveUp;
+            }
+            --conflictsLeft;
             const int back = Analyze();
             Backtrack(back);
             if (m_learned.size() == 1) {
@@ -541,9 +546,9 @@ bool ClauseSearch::Solve(Lit assumption, int solution[81])
                 Assign(m_learned[0], Store(m_learned, levels, true));
             }
             m_bump /= kActivityDecay;
-            if (--conflictsLeft == 0) {
+            if (--restartLeft == 0) {
                 Backtrack(0);
-                conflictsLeft = kClauseRestartConflicts * Luby(++restarts);
+                restartLeft = kClauseRestartConflicts * Luby(++restarts);
                 if (m_learnedCount > m_learnedLimit)
                     ForgetHalf();
             }
@@ -551,7 +556,7 @@ bool ClauseSearch::Solve(Lit assumption, int solution[81])
         }
         if (m_levelStart.empty() && assumption != kNoLit && Value(assumption) <= 0) {
             if (Value(assumption) < 0)
-                return false;
+                return SearchOutcome::kNone;
             m_levelStart.push_back(m_trail.size());
             Assign(assumption, -1);
             continue;
@@ -563,7 +568,7 @@ bool ClauseSearch::Solve(Lit assumption, int solution[81])
                     for (int d = 1; d <= 9; ++d)
                         if (m_value[9 * cell + d - 1] > 0)
                             solution[cell] = d;
-            return true;
+            return SearchOutcome::kFound;
         }
         m_levelStart.push_back(m_trail.size());
         Assign(branch, -1);
@@ -580,8 +585,9 @@ void ClauseSearch::AddFact(Lit lit)
 }
 
 // With `solution` a completion whose open cells before `from` are facts already: the smallest
-// one, cell by cell.
-void DescendByClauses(ClauseSearch& search, int from, int solution[81])
+// one, cell by cell, or the cell where `conflictsLeft` ran out, with every open cell before it
+// settled and `solution` a completion under them.
+int DescendByClauses(ClauseSearch& search, int from, int solution[81], long& conflictsLeft)
 {
     for (int cell = from; cell < 81; ++cell) {
         if (!search.IsOpen(cell))
@@ -590,29 +596,47 @@ void DescendByClauses(ClauseSearch& search, int from, int solution[81])
             const Lit lit = Holds(cell, d);
             if (search.IsFact(Negated(lit)))
                 continue;
-            if (search.Solve(lit, solution))
+            const SearchOutcome outcome = search.Solve(lit, conflictsLeft, solution);
+            if (outcome == SearchOutcome::kGaveUp)
+                return cell;
+            if (outcome == SearchOutcome::kFound)
                 break;
             search.AddFact(Negated(lit));
         }
         search.AddFact(Holds(cell, solution[cell]));
     }
+    return 81;
 }
 
 } // namespace
+
+SearchOutcome HasCompletionByClauses(const int board[9][9], int start, long conflicts)
+{
+    ClauseSearch search;
+    int solution[81];
+    if (!search.Load(board, std::clamp(start, 0, 81)))
+        return SearchOutcome::kNone;
+    return search.Solve(kNoLit, conflicts, solution);
+}
 
 bool FindSmallestByClauses(int board[9][9], int start)
 {
     start = std::clamp(start, 0, 81);
     ClauseSearch search;
     int solution[81];
-    if (!search.Load(board, start) || !search.Solve(kNoLit, solution))
+    long unlimited = kUnlimited;
+    if (!search.Load(board, start) ||
+        search.Solve(kNoLit, unlimited, solution) != SearchOutcome::kFound)
         return false;
-    DescendByClauses(search, start, solution);
+    for (int n = 0; n < 81; ++n)
+        if (!search.IsOpen(n))
+            solution[n] = board[n / 9][n % 9];
+    DescendByClauses(search, start, solution, unlimited);
     FillEmptyCells(board, solution, start);
     return true;
 }
 
-void FinishDescentByClauses(int board[9][9], int start, const DescentStop& stop)
+bool FinishDescentByClauses(int board[9][9], int start, DescentStop& stop, long conflicts)
 {
     int settled[9][9];
     for (int cell = 0; cell < 81; ++cell) {
@@ -620,11 +644,12 @@ void FinishDescentByClauses(int board[9][9], int start, const DescentStop& stop)
         const bool decided = v == 0 && cell >= start && cell < stop.cell;
         settled[cell / 9][cell % 9] = decided ? stop.solution[cell] : v;
     }
-    int solution[81];
-    std::copy(stop.solution, stop.solution + 81, solution);
     ClauseSearch search;
     // The known completion completes these givens, so the formula is satisfiable.
     search.Load(settled, start);
-    DescendByClauses(search, stop.cell, solution);
-    FillEmptyCells(board, solution, start);
+    stop.cell = DescendByClauses(search, stop.cell, stop.solution, conflicts);
+    if (stop.cell < 81)
+        return false;
+    FillEmptyCells(board, stop.solution, start);
+    return true;
 }

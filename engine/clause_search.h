@@ -12,12 +12,17 @@
 
 #include "engine/smallest_completion.h"
 
+// Whether the empty cells from `start` on have any completion: kFound, kNone, or kGaveUp after
+// `conflicts` conflicts. `start` is clamped to 0-81.
+SearchOutcome HasCompletionByClauses(const int board[9][9], int start, long conflicts);
+
 // The smallest completion in row-major order of the empty cells from `start` on, as
 // FindSmallestCompletion defines it, for any board: written into the board and true, or false
-// with the board unchanged. `start` is clamped to 0-81.
+// with the board unchanged. `start` is clamped to 0-81. For tests and benchmarks.
 bool FindSmallestByClauses(int board[9][9], int start);
 
 // A descent of another grid carried on from where it stopped (`stop`, see DescentStop): the open
 // cells before stop.cell keep stop.solution's digits, and the rest of the board gets the smallest
-// completion under them, written into the board.
-void FinishDescentByClauses(int board[9][9], int start, const DescentStop& stop);
+// completion under them, written into the board, and true. False when `conflicts` ran out first,
+// with the board unchanged and `stop` moved on to where this descent stopped.
+bool FinishDescentByClauses(int board[9][9], int start, DescentStop& stop, long conflicts);

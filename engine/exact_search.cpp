@@ -12,9 +12,9 @@
 //     BandGrid::Propagate refutes -> no completion
 //     else SolveOnBandGrid
 //   SolveOnBandGrid: FindSmallestCompletionIn(BandGrid, kBandBudget); the count to two gave up ->
-//                    FindSmallestByClauses, from the board as it was; a trial's count of the
-//                    descent gave up -> FinishDescentByClauses, the descent carried on where it
-//                    stopped (clause_search.h); neither gives up
+//                    HasCompletionByClauses, then SolveOnCellGrid, from the board as it was; a
+//                    trial's count of the descent gave up -> FinishDescentByClauses, the descent
+//                    carried on where it stopped (clause_search.h), which never gives up
 //   SolveOnCellGrid: CellGrid::Load refutes -> no completion
 //                    else FindSmallestCompletionIn(CellGrid, kCellBudget), which never gives up
 //   FindSmallestCompletionIn (smallest_completion.h): FindFirstInOrder; when it gives up,
@@ -27,6 +27,8 @@
 #include "engine/clause_search.h"
 #include "engine/search_limits.h"
 #include "engine/smallest_completion.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -73,16 +75,43 @@ bool SolveOnCellGrid(int board[9][9], int start)
            FindSmallestCompletionIn(grid, board, start, kCellBudget) == SearchOutcome::kFound;
 }
 
+// The descent of another grid that gave up, carried on from where it stopped: the cells it settled
+// become givens and its completion the known one, so none of its work is asked again.
+bool FinishDescentOnCellGrid(int board[9][9], int start, const DescentStop& stop)
+{
+    int settled[9][9];
+    for (int cell = 0; cell < 81; ++cell) {
+        const int v = board[cell / 9][cell % 9];
+        const bool decided = v == 0 && cell >= start && cell < stop.cell;
+        settled[cell / 9][cell % 9] = decided ? stop.solution[cell] : v;
+    }
+    ConflictWeights weights;
+    CellGrid grid;
+    DescentStop unused;
+    // The known completion completes these givens, so propagation finds no contradiction, and the
+    // cell grid's descent never gives up.
+    grid.Load(settled, start, weights);
+    int solution[81];
+    std::copy(stop.solution, stop.solution + 81, solution);
+    Descend(grid, stop.cell, kCellBudget, solution, unused);
+    FillEmptyCells(board, solution, start);
+    return true;
+}
+
 // A standard board, loaded and propagated.
 bool SolveOnBandGrid(BandGrid& grid, int board[9][9], int start)
 {
     DescentStop stop;
     const SearchOutcome outcome = FindSmallestCompletionIn(grid, board, start, kBandBudget, &stop);
     if (outcome == SearchOutcome::kGaveUp) {
-        if (stop.cell < 0)
-            return FindSmallestByClauses(board, start);
-        FinishDescentByClauses(board, start, stop);
-        return true;
+        if (stop.cell >= 0)
+            return FinishDescentByClauses(board, start, stop, kClauseDescentConflicts) ||
+                   FinishDescentOnCellGrid(board, start, stop);
+        // Where the count got lost, a board without completion is often the clause search's
+        // quickest question; the smallest of several completions is the cell grid's.
+        return HasCompletionByClauses(board, start, kClauseLookConflicts) !=
+                   SearchOutcome::kNone &&
+               SolveOnCellGrid(board, start);
     }
     return outcome == SearchOutcome::kFound;
 }

@@ -79,7 +79,18 @@ constexpr unsigned kCountStartWeight = 4;
 // quick refutation, not a proof: past this it answers "possible" and the main search decides.
 constexpr int kPatternSearchSteps = 64;
 
-// The clause search (clause_search.cpp), to which the band grid hands what it gives up.
+// The clause search (clause_search.cpp), which the band grid asks first about what it gives up,
+// before the cell grid. Its look at a board whose count to two gave up: whether there is any
+// completion. Unit: conflicts. On consistent boards found by a hunt it refuted those without
+// completion in under 100 conflicts (0.3 ms) where the cell grid took 8-12 ms, while on others,
+// sparse and with many completions, it needed thousands (50 ms) where the cell grid took 1.5 ms:
+// a short look costs the latter about 1 ms.
+constexpr long kClauseLookConflicts = 128;
+// Its descent from where the band grid's stopped, before the cell grid carries it on from where
+// this one stops. Unit: conflicts, for the whole descent. A hunt's consistent boards from cell 0
+// took it 1.2-2 ms where the cell grid took 7-11; at 2,048 one board spent 20 ms before handing
+// over, at 256 3 ms.
+constexpr long kClauseDescentConflicts = 256;
 // Conflicts before its first restart, the unit of the Luby sequence of restarts: a restart keeps
 // what was learned and lets the busiest variables lead again. Unit: conflicts.
 constexpr long kClauseRestartConflicts = 64;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -122,6 +123,11 @@ TEST(ClauseSearch, FindsTheSmallestCompletionOrNoneOnBoardsOfEveryKind)
         const Outcome clauses = ByClauses(c.board, c.start);
         EXPECT_EQ(clauses.solved, expected.solved) << c.name;
         EXPECT_EQ(clauses.board, expected.board) << c.name;
+        int cells[9][9];
+        LoadBoard(cells, c.board);
+        EXPECT_EQ(HasCompletionByClauses(cells, c.start, LONG_MAX),
+                  expected.solved ? SearchOutcome::kFound : SearchOutcome::kNone)
+            << c.name;
     }
 }
 
@@ -157,9 +163,10 @@ TEST(ClauseSearch, CarriesOnADescentFromWhereAnotherGridStopped)
     // Another grid's descent that stopped hands over its known completion with every cell before
     // the stop settled to the smallest one's digit. Here that completion is the largest one under
     // those cells, the farthest from the answer, and the clause search must still reach the
-    // smallest.
+    // smallest, at once or after stopping again for want of conflicts.
     RandomBoards random(2026);
     int compared = 0;
+    int stoppedAgain = 0;
     for (int i = 0; i < 600 && compared < 150; ++i) {
         const std::string board = i % 2 == 0 ? random.Puzzle(0.1 + 0.3 * random.Probability())
                                              : random.WithConflicts(random.Uniform(2, 20));
@@ -181,11 +188,21 @@ TEST(ClauseSearch, CarriesOnADescentFromWhereAnotherGridStopped)
         ++compared;
         int cells[9][9];
         LoadBoard(cells, board);
-        FinishDescentByClauses(cells, start, stop);
+        // Within a few conflicts the descent may stop again, further on, leaving the board as it
+        // was; carried on from there, it must reach the same answer.
+        DescentStop again = stop;
+        if (!FinishDescentByClauses(cells, start, again, i % 4)) {
+            ++stoppedAgain;
+            EXPECT_EQ(BoardText(cells), board);
+            EXPECT_GE(again.cell, stop.cell);
+            ASSERT_TRUE(FinishDescentByClauses(cells, start, again, LONG_MAX));
+        }
         EXPECT_EQ(BoardText(cells), smallest.board)
             << board << " from " << start << " stopped at " << stop.cell;
     }
     EXPECT_GE(compared, 150);
+    EXPECT_GT(stoppedAgain, 10);
+    EXPECT_LT(stoppedAgain, compared - 10);
 }
 
 TEST(ClauseSearch, AgreesWithCellGridOnBoardsWhereItsSearchesGetLost)
