@@ -1,14 +1,15 @@
 #pragma once
 
-// What the band grid gives up on a standard board, answered by clause learning over one yes/no
-// question per open cell and candidate digit. The count the band grid gave up is lost in a
-// subtree that branching on fewest candidates keeps entering; the cell grid's counts learn only
-// which units are hard, and its descent asks question after question, each from nothing. Here
-// every contradiction found becomes a clause that stays for all the questions of one board. On a
-// standard board every unit holds every digit, so each gets a clause per digit and propagation
-// finds what hidden singles find; on boards with holes or repeats, units need not, and some
-// contradictions that the cell grid's matchings see at once take clauses a proof of 100,000
-// conflicts, so those boards stay with the cell grid.
+// Clause learning over one yes/no question per open cell and candidate digit, which the band grid
+// asks, within a few hundred conflicts, about what it gives up on a standard board, before the
+// cell grid. The band grid's count gets lost in a subtree that fewest candidates keeps entering;
+// the cell grid's counts learn only which units are hard, and its descent asks question after
+// question, each from nothing. Here every contradiction found becomes a clause that stays for all
+// the questions of one board, and on a standard board every unit holds every digit, so each gets
+// a clause per digit. It has no matchings, though: some contradictions that the cell grid sees at
+// once take it a proof of thousands of conflicts, on sparse boards and far more on boards with
+// holes or repeats, so it gets a short budget, and boards that are not standard stay with the
+// cell grid.
 
 #include "engine/smallest_completion.h"
 
