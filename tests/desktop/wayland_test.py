@@ -13,8 +13,8 @@ border_drag       a drag on the puzzle window's corner and edges never makes it 
 maximise_restore  the frame's maximise button and the window menu maximise the puzzle window,
                   painted all over, and restore it to its own size
 title_double_click a double click on the puzzle window's title maximises it, painted all over,
-                  and another restores its own size; one on the About box's title, or on the
-                  puzzle window's while the box is open, changes nothing
+                  and another restores its own size; one on a box's title, or on the puzzle
+                  window's while a box is open, changes nothing
 box_buttons       each box's maximise and minimise buttons leave it at its size, shown, with
                   the keyboard, and the program running
 box_keeps_keyboard a click on the puzzle window leaves the keyboard with the open box
@@ -253,10 +253,21 @@ class Program:
 
     def open_box(self, open_it, close_key, what):
         """The box `open_it` opens, opened again until weston places it clear of the puzzle
-        window."""
+        window. A box that weston puts wholly over the puzzle window (the message box is small
+        enough) changes nothing outside it: it is known by a change there taller than the top
+        row of cells and buttons, where the clicks and keys that open it change the focus."""
         for _ in range(8):
+            before = screen()
             open_it()
-            box = self.box(what)
+            try:
+                box = self.box(what)
+            except Failure:
+                tall = lambda: (lambda c: c is not None and size(c)[1] >= 100)(changed(before, screen()))
+                check(tall(), f"{what} did not open: nothing changed outside the puzzle window, nor much inside")
+                key(close_key)
+                closed = eventually(lambda: (not tall(),))
+                check(closed[0], f"{close_key} did not close {what}, opened over the puzzle window")
+                continue
             if self.clear_of_main(box):
                 return box
             key(close_key)
@@ -378,10 +389,9 @@ TITLE_GRIP = 60
 
 def case_title_double_click(program):
     """A double click on the puzzle window's title maximises it, painted all over; another one
-    there gives it its own size back. A double click on the About box's title (a box without a
-    maximise box) leaves it at its size and the program running; one on the puzzle window's
-    title while the box is open (the window disabled) leaves the puzzle window as it is. Two
-    clicks there slower than a double click leave it as it is too."""
+    there gives it its own size back. Two clicks there slower than a double click leave it as
+    it is. With a box open, a double click on the box's title (a box has no maximise box) or on
+    the puzzle window's (disabled under the box) changes nothing, and the program goes on."""
     main = program.main
     double_click(main[0] + TITLE_GRIP, main[1] + BUTTON_Y, apart=1500)
     time.sleep(1.5)
@@ -392,24 +402,25 @@ def case_title_double_click(program):
     grown = check_maximised(program, "a double click on the title")
     double_click(grown[0] + TITLE_GRIP, grown[1] + BUTTON_Y)
     check_restored(program, "a second double click on the title")
-    for on in ("the About box", "the puzzle window"):
-        about = program.open_about()
-        target = about if on == "the About box" else program.main
-        double_click(target[0] + TITLE_GRIP, target[1] + BUTTON_Y)
-        # Nothing is to happen: a moment is given for what would.
-        time.sleep(1.5)
-        program.running(f"after a double click on the title of {on} with the About box open")
-        now = program.box("the About box")
-        check(size(now) == size(about),
-              f"after a double click on the title of {on} the About box is at {now}, not at its size {size(about)}")
-        key("Escape")
-        closed = eventually(lambda: (program.box_closed(),))
-        check(closed[0], f"after a double click on the title of {on} Escape did not close the About box")
-        alone = changed(program.empty, screen())
-        check(size(alone) == size(program.main),
-              f"after a double click on the title of {on} with the About box open the puzzle window is at "
-              f"{alone}, not at its own size {size(program.main)}")
-        program.running("after the About box closed")
+    for name, open_box, close_key in (("the About box", program.open_about, "Escape"),
+                                      ("the invalid-input box", program.open_message_box, "Return")):
+        for on in (name, "the puzzle window"):
+            box = open_box()
+            target = box if on == name else program.main
+            double_click(target[0] + TITLE_GRIP, target[1] + BUTTON_Y)
+            # Nothing is to happen: a moment is given for what would.
+            time.sleep(1.5)
+            what = f"a double click on the title of {on} with {name} open"
+            program.running(f"after {what}")
+            now = program.box(name)
+            check(size(now) == size(box), f"after {what}, {name} is at {now}, not at its size {size(box)}")
+            key(close_key)
+            closed = eventually(lambda: (program.box_closed(),))
+            check(closed[0], f"after {what}, {close_key} did not close {name}")
+            alone = changed(program.empty, screen())
+            check(size(alone) == size(program.main),
+                  f"after {what}, the puzzle window is at {alone}, not at its own size {size(program.main)}")
+            program.running(f"after {name} closed")
 
 
 def case_box_buttons(program):
