@@ -47,11 +47,20 @@ struct DescentStop
     int solution[81];
 };
 
-// With `solution` one of several completions: walk the open cells in row-major order and try
-// each digit smaller than the solution's there, ascending; the first that still has a completion
-// becomes the cell's digit and its completion the solution; one without is struck. Each trial is
-// searched in row-major order, whose first completion is then the answer, as every smaller digit
-// of the cell has failed, and counted to one, in turns: on some trials one search answers at once
+// Takes `digits` (bit d - 1 for digit d) out of an open cell's candidates.
+template <class TGrid>
+void StrikeAll(TGrid& grid, int cell, unsigned digits)
+{
+    for (; digits; digits &= digits - 1)
+        grid.Eliminate(cell, __builtin_ctz(digits) + 1);
+}
+
+// With `solution` one of several completions: walk the open cells in row-major order and ask of
+// each whether a completion has a smaller digit there than the solution's, all those digits in one
+// trial. None: they are struck and the cell keeps the solution's digit. One: it becomes the
+// solution, and the cell is asked again below its new digit. Each trial is searched in row-major
+// order, whose first completion is then the answer, as the cell's digit is smaller than in any
+// completion outside the trial, and counted to one, in turns: on some trials one search answers at once
 // where the other takes thousands of times as long, and which one cannot be told beforehand.
 // kFound with the smallest completion in `solution`, or kGaveUp when a trial's last round gave
 // up, with where it stopped in `stop`.
@@ -66,19 +75,23 @@ SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int so
         unsigned cand = root.Candidates(cell);
         if (!cand)
             continue;
-        const unsigned smaller = (1u << (solution[cell] - 1)) - 1;
+        unsigned smaller = (1u << (solution[cell] - 1)) - 1;
         if (!settled && (cand & smaller)) {
             root.Propagate();
             settled = true;
             cand = root.Candidates(cell);
         }
-        for (; cand & smaller; cand &= cand - 1) {
-            const int digit = __builtin_ctz(cand) + 1;
+        while (cand & smaller) {
+            // One question for every smaller digit at once: a completion of the trial beats the
+            // solution here, and one proof that there is none strikes them all.
             TGrid trial = root;
             int other[81];
-            if (!trial.Place(cell, digit)) {
-                root.Eliminate(cell, digit);
-                continue;
+            bool open = true;
+            for (unsigned rest = cand & ~smaller; rest && open; rest &= rest - 1)
+                open = trial.Eliminate(cell, __builtin_ctz(rest) + 1);
+            if (!open) {
+                StrikeAll(root, cell, cand & smaller);
+                break;
             }
             SearchOutcome first = SearchOutcome::kGaveUp;
             int found = kCountGaveUp;
@@ -97,8 +110,8 @@ SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int so
                 return SearchOutcome::kFound;
             }
             if (first == SearchOutcome::kNone) {
-                root.Eliminate(cell, digit);
-                continue;
+                StrikeAll(root, cell, cand & smaller);
+                break;
             }
             if (found == kCountGaveUp) {
                 stop.cell = cell;
@@ -106,15 +119,18 @@ SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int so
                     stop.solution[i] = solution[i];
                 return SearchOutcome::kGaveUp;
             }
-            if (found > 0) {
-                root = trial;
-                for (int i = 0; i < 81; ++i)
-                    solution[i] = other[i];
+            if (found == 0) {
+                StrikeAll(root, cell, cand & smaller);
                 break;
             }
-            root.Eliminate(cell, digit);
+            // A smaller digit than the solution's, not yet the smallest: ask again below it.
+            root = trial;
+            for (int i = 0; i < 81; ++i)
+                solution[i] = other[i];
+            cand = root.Candidates(cell);
+            smaller = (1u << (solution[cell] - 1)) - 1;
         }
-        if (!(cand & smaller)) {
+        if (root.Candidates(cell)) {
             root.Assume(cell, solution[cell]);
             settled = false;
         }
