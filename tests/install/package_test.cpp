@@ -42,8 +42,9 @@ const std::vector<ExpectedPackage>& ExpectedPackages()
          {"usr/share/man/man6/nuvrel.6.gz", "usr/share/applications/io.github.nuvrel.Nuvrel.desktop",
           "usr/share/metainfo/io.github.nuvrel.Nuvrel.metainfo.xml"},
          {{"Section", "games"}, {"Priority", "optional"}, {"Suggests", "nuvrel-solve"}},
-         // The face by name; the libraries as dpkg-shlibdeps found them.
-         {"fonts-arphic-uming", "libqt6widgets6", "libc6"},
+         // The face and the toolkit's exact version by name; the libraries as dpkg-shlibdeps
+         // found them.
+         {"fonts-arphic-uming", "qt6-base-abi", "libqt6widgets6", "libc6"},
          {}},
         // A pipeline's tool in /usr/bin is no game; it runs where no desktop is, so it pulls in
         // nothing of the toolkit, X or the dialogs' face.

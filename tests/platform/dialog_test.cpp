@@ -325,6 +325,34 @@ TEST(Dialog, FixedSizeWithoutThickFrameYetMaximisable)
     });
 }
 
+// A double click on the caption maximises a window with a maximise box and restores it again;
+// one without the box, or on another part of the frame, leaves it as it is.
+TEST(Dialog, CaptionDoubleClickMaximisesOnlyWithAMaximiseBox)
+{
+    const struct {
+        DWORD extraStyle;
+        WPARAM hit;
+        bool maximises;
+    } cases[] = {
+        {WS_MAXIMIZEBOX, HTCAPTION, true},
+        {0, HTCAPTION, false},
+        {WS_MAXIMIZEBOX, HTCAPTION + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.extraStyle << ", hit " << c.hit);
+        DialogTemplate t = TestTemplate();
+        t.style |= c.extraStyle;
+        TestDialog dialog(t);
+        RunModal(dialog, [&] {
+            dialog.SendMessage(WM_NCLBUTTONDBLCLK, c.hit, 0);
+            EXPECT_EQ(bool(dialog.IsZoomed()), c.maximises);
+            dialog.SendMessage(WM_NCLBUTTONDBLCLK, c.hit, 0);
+            EXPECT_FALSE(dialog.IsZoomed());
+            dialog.EndDialog(0);
+        });
+    }
+}
+
 struct Placed {
     int id;
     QRect pixels;
