@@ -4,7 +4,7 @@
 // SolveWholeBoard. docs/search.md draws the same plan with the share of boards at each step.
 //
 //   FindSmallestCompletion(board, start)
-//     IsStandardBoard?  no:  SolveOnCellGrid
+//     IsStandardBoard?  no:  SolveOnCellGrid, a trial for all of a cell's smaller digits at once
 //                       yes: BandGrid::Load refutes -> no completion
 //                            else SolveOnBandGrid
 //   SolveWholeBoard(board)
@@ -38,6 +38,11 @@ constexpr SearchBudget kBandBudget{kBandInOrderBranches, kBandTrialInOrderBranch
 // never end, each round's count one run of the count's sequence.
 constexpr SearchBudget kCellBudget{kCellInOrderFailures, kCellTrialInOrderFailures, kUnlimited,
                                    kCellFirstRunNodes, kCellTrialRounds};
+// On a board with holes or repeated digits its trials ask about all the smaller digits of a cell
+// at once: there a proof that none of them fits costs about what one digit's does. On the
+// standard boards that the band grid hands over, each digit alone is the quicker question.
+constexpr SearchBudget kIrregularBudget{kCellInOrderFailures, kCellTrialInOrderFailures, kUnlimited,
+                                        kCellFirstRunNodes, kCellTrialRounds, true};
 
 // Every empty cell open and no digit repeated in a unit: each unit must then hold every digit,
 // which the fast representation relies on.
@@ -67,12 +72,12 @@ bool IsStandardBoard(const int board[9][9], int start)
 }
 
 // Any board the solver may be handed; the final backstop for the boards that are not standard.
-bool SolveOnCellGrid(int board[9][9], int start)
+bool SolveOnCellGrid(int board[9][9], int start, const SearchBudget& budget = kCellBudget)
 {
     ConflictWeights weights;
     CellGrid grid;
     return grid.Load(board, start, weights) &&
-           FindSmallestCompletionIn(grid, board, start, kCellBudget) == SearchOutcome::kFound;
+           FindSmallestCompletionIn(grid, board, start, budget) == SearchOutcome::kFound;
 }
 
 // The descent of another grid that gave up, carried on from where it stopped: the cells it settled
@@ -123,7 +128,7 @@ bool FindSmallestCompletion(int board[9][9], int start)
     // Every cell is open from a start before the first.
     start = start < 0 ? 0 : start;
     if (!IsStandardBoard(board, start))
-        return SolveOnCellGrid(board, start);
+        return SolveOnCellGrid(board, start, kIrregularBudget);
     BandGrid grid;
     return grid.Load(board) && SolveOnBandGrid(grid, board, start);
 }

@@ -19,6 +19,9 @@ struct SearchBudget
     long count = kUnlimited;
     long trialCount = kUnlimited;
     int trialRounds = 1;
+    // Whether a trial of the descent asks about every digit of a cell below the known
+    // completion's at once, or about the smallest alone.
+    bool smallerTogether = false;
 };
 
 // The budget of a later round: doubled once per round, kUnlimited once it would pass half of it.
@@ -56,14 +59,15 @@ void StrikeAll(TGrid& grid, int cell, unsigned digits)
 }
 
 // With `solution` one of several completions: walk the open cells in row-major order and ask of
-// each whether a completion has a smaller digit there than the solution's, all those digits in one
-// trial. None: they are struck and the cell keeps the solution's digit. One: it becomes the
-// solution, and the cell is asked again below its new digit. Each trial is searched in row-major
-// order, whose first completion is then the answer, as the cell's digit is smaller than in any
-// completion outside the trial, and counted to one, in turns: on some trials one search answers at once
-// where the other takes thousands of times as long, and which one cannot be told beforehand.
-// kFound with the smallest completion in `solution`, or kGaveUp when a trial's last round gave
-// up, with where it stopped in `stop`.
+// each whether a completion has a smaller digit there than the solution's, in trials of the
+// smallest such candidate alone, or of all of them at once (`budget.smallerTogether`). None: the
+// trial's digits are struck. One: it becomes the solution, and the cell is asked again below its
+// new digit. When no smaller digit is left, the cell keeps the solution's. Each trial is searched
+// in row-major order, whose first completion is then the answer, as the cell's digit is smaller
+// there than in any completion outside the trial, and counted to one, in turns: on some trials
+// one search answers at once where the other takes thousands of times as long, and which one
+// cannot be told beforehand. kFound with the smallest completion in `solution`, or kGaveUp when
+// a trial's last round gave up, with where it stopped in `stop`.
 template <class TGrid>
 SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int solution[81],
                       DescentStop& stop)
@@ -82,53 +86,51 @@ SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int so
             cand = root.Candidates(cell);
         }
         while (cand & smaller) {
-            // One question for every smaller digit at once: a completion of the trial beats the
-            // solution here, and one proof that there is none strikes them all.
+            // The digits this trial asks about: the smallest candidate alone, or every one below
+            // the solution's, where a completion of the trial beats the solution and one proof
+            // that there is none strikes them all.
+            const unsigned asked = budget.smallerTogether ? cand & smaller : cand & (0u - cand);
             TGrid trial = root;
             int other[81];
             bool open = true;
-            for (unsigned rest = cand & ~smaller; rest && open; rest &= rest - 1)
+            if ((asked & (asked - 1)) == 0)
+                open = trial.Place(cell, __builtin_ctz(asked) + 1);
+            for (unsigned rest = cand & ~asked; rest && open && (asked & (asked - 1)); rest &= rest - 1)
                 open = trial.Eliminate(cell, __builtin_ctz(rest) + 1);
-            if (!open) {
-                StrikeAll(root, cell, cand & smaller);
-                break;
-            }
-            SearchOutcome first = SearchOutcome::kGaveUp;
-            int found = kCountGaveUp;
+            SearchOutcome first = SearchOutcome::kNone;
+            int found = 0;
             // A failed digit of the search in row-major order costs a dive of tens of placements, a
             // node of the count one: the former's budget grows four times a round, the latter's
             // two, so that from the third round on each takes about as long.
-            for (int round = 0; round < budget.trialRounds && found == kCountGaveUp; ++round) {
+            for (int round = 0; open && round < budget.trialRounds; ++round) {
                 first = trial.FindFirstInOrder(Doubled(budget.trial, 2 * round), other);
                 if (first != SearchOutcome::kGaveUp)
                     break;
                 found = trial.CountSolutions(1, Doubled(budget.trialCount, round), other);
+                if (found != kCountGaveUp)
+                    break;
             }
             if (first == SearchOutcome::kFound) {
                 for (int i = 0; i < 81; ++i)
                     solution[i] = other[i];
                 return SearchOutcome::kFound;
             }
-            if (first == SearchOutcome::kNone) {
-                StrikeAll(root, cell, cand & smaller);
-                break;
-            }
-            if (found == kCountGaveUp) {
+            if (first == SearchOutcome::kGaveUp && found == kCountGaveUp) {
                 stop.cell = cell;
                 for (int i = 0; i < 81; ++i)
                     stop.solution[i] = solution[i];
                 return SearchOutcome::kGaveUp;
             }
-            if (found == 0) {
-                StrikeAll(root, cell, cand & smaller);
-                break;
+            if (first == SearchOutcome::kNone || found == 0) {
+                StrikeAll(root, cell, asked);
+            } else {
+                // A digit smaller than the solution's: the cell is asked again below it.
+                root = trial;
+                for (int i = 0; i < 81; ++i)
+                    solution[i] = other[i];
+                smaller = (1u << (solution[cell] - 1)) - 1;
             }
-            // A smaller digit than the solution's, not yet the smallest: ask again below it.
-            root = trial;
-            for (int i = 0; i < 81; ++i)
-                solution[i] = other[i];
             cand = root.Candidates(cell);
-            smaller = (1u << (solution[cell] - 1)) - 1;
         }
         if (root.Candidates(cell)) {
             root.Assume(cell, solution[cell]);

@@ -1,6 +1,7 @@
 #include "engine/band_grid.h"
 #include "engine/board.h"
 #include "engine/cell_grid.h"
+#include "engine/clause_search.h"
 #include "engine/exact_search.h"
 #include "engine/search_control.h"
 #include "engine/smallest_completion.h"
@@ -314,6 +315,8 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
         {"usual budgets", SearchBudget{}, false},
         {"count and descent", SearchBudget{0, 0}, false},
         {"descent in order", SearchBudget{0, SearchBudget{}.trial}, false},
+        {"descent asking for all smaller digits at once",
+         SearchBudget{0, 0, LONG_MAX, LONG_MAX, 1, true}, false},
         {"counts that give up", SearchBudget{0, 0, 12, 12}, true},
         {"trial counts that give up", SearchBudget{0, 0, LONG_MAX, 12}, true},
     };
@@ -357,6 +360,32 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
         } else {
             EXPECT_EQ(gaveUp[m], 0) << mixes[m].name;
         }
+    }
+}
+
+// Boards with holes and repeated digits whose descent on the cell grid asks for all the smaller
+// digits of a cell at once, and whose count then finds a completion with a digit there that is
+// smaller than the known one but not the smallest; the clause search, which shares no code with
+// the cell grid, is the reference.
+TEST(ExactSearch, IrregularDescentAsksAgainBelowEachDigitItFinds)
+{
+    const struct
+    {
+        const char* board;
+        int start;
+    } cases[] = {
+        {".................4.9...4.......412....9...5...8.....9..........47.2.......5.3.7.2", 7},
+        {"2...7.......9........57...4.11.37..7...3....72.........2.8...4..........5..983..8", 12},
+        {"83.82.48......8...8...4......5........................81.8.6.....881....3...54.2.", 2},
+        {"8..225.8......8...8...4....5.5.................8......88.8.6...2.181....3...54.4.", 0},
+    };
+    for (const auto& c : cases) {
+        int expected[9][9], exact[9][9];
+        LoadBoard(expected, c.board);
+        LoadBoard(exact, c.board);
+        const bool solved = FindSmallestByClauses(expected, c.start);
+        EXPECT_EQ(FindSmallestCompletion(exact, c.start), solved) << c.board;
+        EXPECT_EQ(BoardText(exact), BoardText(expected)) << c.board << " from " << c.start;
     }
 }
 
