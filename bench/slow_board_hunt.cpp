@@ -16,6 +16,7 @@
 // hunt_finds.txt), one "cells start ms" line each, slowest first, which solve_from_bench reads.
 // Pin it to the cores it may use, e.g. `taskset -c 5-9 slow_board_hunt --workers 5 ...`.
 
+#include "bench/case_file.h"
 #include "engine/board.h"
 
 #include <sys/wait.h>
@@ -27,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <random>
 #include <string>
@@ -63,16 +63,11 @@ constexpr int kFinalCalls = 5;
 std::vector<Case> ReadCases(const char* path)
 {
     std::vector<Case> cases;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        if (line.size() < 81 || line[0] == '#')
-            continue;
-        Case c;
-        c.cells = line.substr(0, 81);
+    for (const CaseLine& line : ReadCaseLines(path)) {
+        Case c{line.cells, line.start};
         for (char& ch : c.cells)
             if (ch < '1' || ch > '9')
                 ch = '.';
-        c.start = std::clamp(std::atoi(line.c_str() + 81), 0, 81);
         cases.push_back(c);
     }
     return cases;

@@ -13,6 +13,7 @@
 // the exact search's own tail. --clauses times the clause search (FindSmallestByClauses) alone
 // the same way. --slowest K lists each file's K slowest cases.
 
+#include "bench/case_file.h"
 #include "engine/board.h"
 #include "engine/clause_search.h"
 #include "engine/exact_search.h"
@@ -22,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,17 +40,14 @@ struct Case
 std::vector<Case> ReadCases(const char* path)
 {
     std::vector<Case> cases;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        if (line.size() < 81 || line[0] == '#')
-            continue;
+    for (const CaseLine& line : ReadCaseLines(path)) {
         Case c;
-        c.text = line.substr(0, 81);
+        c.text = line.cells;
         for (int n = 0; n < 81; ++n) {
-            const char ch = line[n];
+            const char ch = line.cells[n];
             c.cells[n / 9][n % 9] = ch >= '1' && ch <= '9' ? ch - '0' : 0;
         }
-        c.start = std::clamp(std::atoi(line.c_str() + 81), 0, 81);
+        c.start = line.start;
         cases.push_back(c);
     }
     return cases;
