@@ -25,13 +25,13 @@ keyboard_menus    F10, Shift+F10 and the Menu key, tapped, open their menus (and
 
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-SKIP = 77
+from desktop_checks import Failure, check, eventually, main, run
+
 COMPOSITOR = os.environ.get("NUVREL_DESKTOP_WM", "weston")
 if COMPOSITOR == "mutter-wayland":
     # Nested mutter's screen, at the top left of the display, has no panel. mutter paints its
@@ -59,22 +59,6 @@ BUTTON_Y = 15
 CLIENT_SIZE = (311, 290)
 BACKGROUND = (225, 250)
 SOLVE = (265, 21)
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def run(*args):
-    result = subprocess.run(args, capture_output=True, text=True)
-    if result.returncode != 0:
-        raise Failure(f"{' '.join(args)} failed: {result.stderr.strip()}")
-    return result.stdout
 
 
 def screen():
@@ -139,16 +123,6 @@ def settled_change(before, what, outside=(), timeout=15.0):
             return box
         last = box
     raise Failure(f"timed out waiting for {what}")
-
-
-def eventually(probe, timeout=6.0):
-    """The probe's last value once it holds or the time is up: (holds, value)."""
-    end = time.monotonic() + timeout
-    value = probe()
-    while not value[0] and time.monotonic() < end:
-        time.sleep(0.3)
-        value = probe()
-    return value
 
 
 def size(box):
@@ -518,33 +492,5 @@ def case_keyboard_menus(program):
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
 
 
-def run_case(path, case):
-    started = time.monotonic()
-    program = None
-    try:
-        program = Program(path)
-        CASES[case](program)
-    except Failure as failure:
-        print(f"FAIL {case} under {COMPOSITOR}: {failure}")
-        return False
-    finally:
-        if program:
-            program.close()
-    print(f"PASS {case} under {COMPOSITOR} ({time.monotonic() - started:.1f} s)")
-    return True
-
-
-def main():
-    if len(sys.argv) < 3 or any(case not in CASES for case in sys.argv[2:]):
-        print(f"usage: {sys.argv[0]} PROGRAM CASE [CASE...], CASE one of {', '.join(CASES)}")
-        return 2
-    for tool in ("xdotool", "import"):
-        if not shutil.which(tool):
-            print(f"SKIP: {tool} is not installed (scripts/deps.sh installs it)")
-            return SKIP
-    failed = [case for case in sys.argv[2:] if not run_case(sys.argv[1], case)]
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(CASES, ("xdotool", "import"), lambda path, case: Program(path), COMPOSITOR))

@@ -12,12 +12,12 @@ at 1.5. Run on a private desktop by desktop_session.sh; each case with a program
 
 import os
 import re
-import shutil
 import subprocess
 import sys
 import time
 
-SKIP = 77
+from desktop_checks import Failure, check, eventually, main, run
+
 
 # The puzzle dialog's layout at scale 1, in client pixels (the template's dialog units at
 # 6 x 12 base units); the grid's cells are 25 x 25 from (6, 6).
@@ -30,22 +30,6 @@ CLIENT_SIZE = (311, 290)
 WM = os.environ.get("NUVREL_DESKTOP_WM", "openbox")
 # i3 maximises no floating window; the window keeps its one size there.
 MAXIMISES = WM != "i3"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def run(*args, check_status=True):
-    result = subprocess.run(args, capture_output=True, text=True)
-    if check_status and result.returncode != 0:
-        raise Failure(f"{' '.join(args)} failed: {result.stderr.strip()}")
-    return result.stdout
 
 
 def wait_for(what, probe, timeout=15.0):
@@ -179,16 +163,6 @@ def ring(pixels, inset):
     h, w = len(pixels), len(pixels[0])
     return [pixels[y][x] for y in range(h) for x in range(w)
             if x < inset or y < inset or x >= w - inset or y >= h - inset]
-
-
-def eventually(probe, timeout=10.0):
-    """The probe's last value once it holds or the time is up (the desktop may be slow)."""
-    end = time.monotonic() + timeout
-    value = probe()
-    while not value[0] and time.monotonic() < end:
-        time.sleep(0.1)
-        value = probe()
-    return value
 
 
 def case_focus_frame(program):
@@ -566,37 +540,11 @@ def case_about_icon_at_scale_1_5(program):
 CASES = {name[len("case_"):]: fn for name, fn in globals().items() if name.startswith("case_")}
 
 
-def run_case(path, case):
+def start_program(path, case):
     # A case named "..._at_scale_1_5" runs at a scale of 1.5.
     at_scale = re.search(r"_at_scale_(\d+(?:_\d+)?)$", case)
-    started = time.monotonic()
-    try:
-        program = Program(path, scale=at_scale.group(1).replace("_", ".") if at_scale else None)
-    except Failure as failure:
-        print(f"FAIL {case} under {WM}: {failure}")
-        return False
-    try:
-        CASES[case](program)
-    except Failure as failure:
-        print(f"FAIL {case} under {WM}: {failure}")
-        return False
-    finally:
-        program.close()
-    print(f"PASS {case} under {WM} ({time.monotonic() - started:.1f} s)")
-    return True
-
-
-def main():
-    if len(sys.argv) < 3 or any(case not in CASES for case in sys.argv[2:]):
-        print(f"usage: {sys.argv[0]} PROGRAM CASE [CASE...], CASE one of {', '.join(CASES)}")
-        return 2
-    for tool in ("xdotool", "xprop", "xwininfo", "import", "wmctrl"):
-        if not shutil.which(tool):
-            print(f"SKIP: {tool} is not installed (scripts/deps.sh installs it)")
-            return SKIP
-    failed = [case for case in sys.argv[2:] if not run_case(sys.argv[1], case)]
-    return 1 if failed else 0
+    return Program(path, scale=at_scale.group(1).replace("_", ".") if at_scale else None)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(CASES, ("xdotool", "xprop", "xwininfo", "import", "wmctrl"), start_program, WM))
