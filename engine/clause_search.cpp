@@ -639,11 +639,7 @@ bool FindSmallestByClauses(int board[9][9], int start)
 bool FinishDescentByClauses(int board[9][9], int start, DescentStop& stop, long conflicts)
 {
     int settled[9][9];
-    for (int cell = 0; cell < 81; ++cell) {
-        const int v = board[cell / 9][cell % 9];
-        const bool decided = v == 0 && cell >= start && cell < stop.cell;
-        settled[cell / 9][cell % 9] = decided ? stop.solution[cell] : v;
-    }
+    SettledBoard(board, start, stop, settled);
     ClauseSearch search;
     // The known completion completes these givens, so the formula is satisfiable.
     search.Load(settled, start);

@@ -85,11 +85,7 @@ bool SolveOnCellGrid(int board[9][9], int start, const SearchBudget& budget = kC
 bool FinishDescentOnCellGrid(int board[9][9], int start, const DescentStop& stop)
 {
     int settled[9][9];
-    for (int cell = 0; cell < 81; ++cell) {
-        const int v = board[cell / 9][cell % 9];
-        const bool decided = v == 0 && cell >= start && cell < stop.cell;
-        settled[cell / 9][cell % 9] = decided ? stop.solution[cell] : v;
-    }
+    SettledBoard(board, start, stop, settled);
     ConflictWeights weights;
     CellGrid grid;
     DescentStop unused;

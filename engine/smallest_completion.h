@@ -50,6 +50,17 @@ struct DescentStop
     int solution[81];
 };
 
+// The board as a descent that stopped left it: the open cells before stop.cell take the digits
+// it settled, as givens, so that a descent on another grid carries on from stop.cell.
+inline void SettledBoard(const int board[9][9], int start, const DescentStop& stop, int settled[9][9])
+{
+    for (int cell = 0; cell < 81; ++cell) {
+        const int v = board[cell / 9][cell % 9];
+        const bool decided = v == 0 && cell >= start && cell < stop.cell;
+        settled[cell / 9][cell % 9] = decided ? stop.solution[cell] : v;
+    }
+}
+
 // Takes `digits` (bit d - 1 for digit d) out of an open cell's candidates.
 template <class TGrid>
 void StrikeAll(TGrid& grid, int cell, unsigned digits)
