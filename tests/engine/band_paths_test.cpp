@@ -182,11 +182,10 @@ TEST_P(BandPaths, FindTheContradictionsOfEachRule)
         LoadBoard(cells, c.board);
         BandGrid grid;
         ASSERT_TRUE(grid.LoadGivens(cells)) << c.rule;
-        BandGrid::UsePath(Path::kPortable);
-        BandGrid portable = grid;
-        EXPECT_FALSE(portable.Propagate()) << c.rule;
-        BandGrid::UsePath(GetParam());
-        EXPECT_FALSE(grid.Propagate()) << c.rule;
+        Twins twins(GetParam(), grid);
+        bool holds = true;
+        twins.Step(c.rule, [](BandGrid& g) { return g.Propagate(); }, holds);
+        EXPECT_FALSE(holds) << c.rule;
     }
 }
 
@@ -212,13 +211,11 @@ TEST_P(BandPaths, SettleAlikeOnAColumnOnlyOneBandOffers)
         LoadBoard(cells, c.board);
         BandGrid grid;
         ASSERT_TRUE(grid.LoadGivens(cells)) << c.rows;
-        BandGrid::UsePath(Path::kPortable);
-        BandGrid portable = grid;
-        ASSERT_TRUE(portable.Propagate()) << c.rows;
-        EXPECT_EQ(portable.Candidates(0) == 0, c.firstCellDecided) << c.rows;
-        BandGrid::UsePath(GetParam());
-        EXPECT_TRUE(grid.Propagate()) << c.rows;
-        EXPECT_TRUE(grid.SameState(portable)) << c.rows;
+        Twins twins(GetParam(), grid);
+        bool holds = false;
+        twins.Step(c.rows, [](BandGrid& g) { return g.Propagate(); }, holds);
+        EXPECT_TRUE(holds) << c.rows;
+        EXPECT_EQ(twins.Portable().Candidates(0) == 0, c.firstCellDecided) << c.rows;
     }
 }
 
