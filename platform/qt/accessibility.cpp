@@ -177,4 +177,5 @@ void SetHwndPropStr(HWND hwnd, MSAAPROPID idProp, LPCTSTR str)
 void InstallAccessibleRoles()
 {
     QAccessible::installFactory(LayerInterface);
+    HoldCommandEditEvents();
 }

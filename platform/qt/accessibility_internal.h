@@ -42,6 +42,9 @@ void ReplaceEditText(QLineEdit& edit, int start, int end, const QString& text);
 // command is done, the window's notification says what it changed, which a screen reader reads
 // out to the user who pressed the button.
 void NoteEditTextChange(QWidget* edit, const QString& before, const QString& after);
+// From now on, the events an edit sends while the focus sits on a push button of its window
+// wait until that notification has gone out (command_outcome.cpp).
+void HoldCommandEditEvents();
 // The window's notification object, a child of its widget; null before its first one.
 QObject* AnnouncementOf(QWidget* window);
 // The notification's interface; null for any other object.

@@ -7,6 +7,11 @@
 // or, when every changed edit now holds the same text, "已填入 72 个编辑框，都是 0". (A change
 // of the button's name or description would be the quieter way, but the toolkit's bridge tells
 // such a change without the new text, and the screen reader drops it.)
+//
+// The edits' own events (their texts and annotations, two or three an edit) wait: they
+// follow the notification, in their order, a second later or as soon as the focus moves. A
+// screen reader that finds more than fifty events waiting (Orca's limit) sets aside what does
+// not come from the focus, the notification too, whether it came before them or after.
 
 #include "platform/qt/accessibility_internal.h"
 
@@ -21,8 +26,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +41,19 @@ struct Outcome {
 };
 
 Outcome g_pending;
+
+// An edit's event, held back while a button's command of its window runs.
+struct HeldEvent {
+    QPointer<QObject> edit;
+    QAccessible::Event type = QAccessible::InvalidEvent;
+    int position = 0;  // where the text changed, or the caret
+    int selectionEnd = 0;
+    QString removed;
+    QString inserted;
+};
+
+std::vector<HeldEvent> g_held;
+bool g_flushQueued = false;
 
 const char kAnnouncement[] = "nuvrel-announcement";
 
@@ -102,15 +120,156 @@ void Tell()
         announcement->setObjectName(QString::fromLatin1(kAnnouncement));
     }
     announcement->setProperty("text", Summary(outcome));
-    // Each changed edit has sent the screen reader two to four events of its own; while more
-    // than a hundred wait (Orca's limit), it sets aside what comes from objects other than the
-    // focused one, this notice too. It comes once the reader is through them, allowing it a
-    // slow pace: 15 milliseconds per changed edit.
-    const int changed = outcome.filled + outcome.emptied + outcome.rewritten;
-    QTimer::singleShot(std::min(2000, 200 + 15 * changed), announcement, [announcement] {
-        QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-    });
+    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void HoldOrDeliver(QAccessibleEvent* event);
+
+// To the toolkit's bridge, as without a handler.
+void Deliver(QAccessibleEvent* event)
+{
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(HoldOrDeliver);
+}
+
+void Release()
+{
+    for (const HeldEvent& held : std::exchange(g_held, {})) {
+        if (!held.edit)
+            continue;
+        switch (held.type) {
+        case QAccessible::TextUpdated: {
+            QAccessibleTextUpdateEvent event(held.edit, held.position, held.removed, held.inserted);
+            Deliver(&event);
+            break;
+        }
+        case QAccessible::TextInserted: {
+            QAccessibleTextInsertEvent event(held.edit, held.position, held.inserted);
+            Deliver(&event);
+            break;
+        }
+        case QAccessible::TextRemoved: {
+            QAccessibleTextRemoveEvent event(held.edit, held.position, held.removed);
+            Deliver(&event);
+            break;
+        }
+        case QAccessible::TextCaretMoved: {
+            QAccessibleTextCursorEvent event(held.edit, held.position);
+            Deliver(&event);
+            break;
+        }
+        case QAccessible::TextSelectionChanged: {
+            QAccessibleTextSelectionEvent event(held.edit, held.position, held.selectionEnd);
+            Deliver(&event);
+            break;
+        }
+        default: {
+            QAccessibleEvent event(held.edit, held.type);
+            Deliver(&event);
+            break;
+        }
+        }
+    }
+}
+
+// What the edits told follows the notification once the screen reader has had time to take
+// it alone; at the latest, before the focus moves.
+constexpr int kReleaseDelayMs = 1000;
+QTimer* g_releaseTimer = nullptr;
+
+// Once the command is done (the event loop runs again after the click's handling).
+void Flush()
+{
+    g_flushQueued = false;
+    Tell();
+    if (!g_held.empty())
+        g_releaseTimer->start(kReleaseDelayMs);
+}
+
+void QueueFlush()
+{
+    if (!std::exchange(g_flushQueued, true))
+        QTimer::singleShot(0, qApp, Flush);
+}
+
+bool IsEdit(QObject* object)
+{
+    LayerWidget* layerWidget = object ? AsLayerWidget(object) : nullptr;
+    WindowRecord* record = layerWidget ? LiveRecord(layerWidget->hwnd) : nullptr;
+    return record && record->kind == WindowKind::Edit;
+}
+
+bool IsEditWithoutFocus(QObject* object)
+{
+    return IsEdit(object) && WidgetOf(GetFocus()) != object;
+}
+
+// An edit's own event while the focus sits on a push button of its window: a command's change.
+bool Holds(const QAccessibleEvent& event)
+{
+    QObject* object = event.object();
+    QWidget* focus = WidgetOf(GetFocus());
+    return event.child() == -1 && IsEdit(object) && IsButton(focus) &&
+           focus->window() == static_cast<QWidget*>(object)->window();
+}
+
+void HoldOrDeliver(QAccessibleEvent* event)
+{
+    HeldEvent held;
+    held.edit = event->object();
+    held.type = event->type();
+    switch (event->type()) {
+    case QAccessible::TextUpdated: {
+        auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        held.position = update->changePosition();
+        held.removed = update->textRemoved();
+        held.inserted = update->textInserted();
+        break;
+    }
+    case QAccessible::TextInserted: {
+        auto* insert = static_cast<QAccessibleTextInsertEvent*>(event);
+        held.position = insert->changePosition();
+        held.inserted = insert->textInserted();
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        auto* remove = static_cast<QAccessibleTextRemoveEvent*>(event);
+        held.position = remove->changePosition();
+        held.removed = remove->textRemoved();
+        break;
+    }
+    case QAccessible::TextCaretMoved:
+        // Only the focused edit has a caret; the toolkit tells of the caret of every edit whose
+        // text is set, and a screen reader looks at each such event, even in a flood.
+        if (IsEditWithoutFocus(event->object()))
+            return;
+        held.position = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
+        break;
+    case QAccessible::TextSelectionChanged: {
+        auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+        held.position = selection->selectionStart();
+        held.selectionEnd = selection->selectionEnd();
+        break;
+    }
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+        break;
+    case QAccessible::Focus:
+        Release();
+        Deliver(event);
+        return;
+    default:  // what the layer does not copy goes at once
+        Deliver(event);
+        return;
+    }
+    if (!Holds(*event)) {
+        Deliver(event);
+        return;
+    }
+    g_held.push_back(std::move(held));
+    QueueFlush();
 }
 
 } // namespace
@@ -125,8 +284,7 @@ void NoteEditTextChange(QWidget* edit, const QString& before, const QString& aft
     if (g_pending.button != focus) {
         g_pending = Outcome{};
         g_pending.button = focus;
-        // Once the command is done: the event loop runs again after the click's handling.
-        QTimer::singleShot(0, focus, Tell);
+        QueueFlush();
     }
     if (before.isEmpty())
         ++g_pending.filled;
@@ -140,6 +298,14 @@ void NoteEditTextChange(QWidget* edit, const QString& before, const QString& aft
         else if (after != g_pending.common)
             g_pending.mixed = true;
     }
+}
+
+void HoldCommandEditEvents()
+{
+    g_releaseTimer = new QTimer(qApp);
+    g_releaseTimer->setSingleShot(true);
+    QObject::connect(g_releaseTimer, &QTimer::timeout, Release);
+    QAccessible::installUpdateHandler(HoldOrDeliver);
 }
 
 QObject* AnnouncementOf(QWidget* window)

@@ -269,6 +269,40 @@ def main():
     wait_for(lambda: top_level(app, pyatspi.ROLE_ALERT) is None, "the message box to close")
     wait_for(lambda: dialog.getState().contains(pyatspi.STATE_ACTIVE), "the main window active again")
 
+    # Solve pressed by key on an empty grid fills all 81 cells: the notice of it comes before
+    # anything the cells tell (a screen reader that finds many events waiting drops what does
+    # not come from the focus, the notice too), and their events follow; only the focused cell
+    # has a caret, so no caret moves in a cell.
+    press(buttons["清空"])
+    wait_for(lambda: all(text_of(c) == "" for c in cells.values()), "the cleared grid")
+    told = []
+    cell_set = set(cells.values())
+
+    def heard(event):
+        try:
+            source = event.source
+            if source in cell_set:
+                told.append((event.type, "cell"))
+            elif source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
+                told.append((event.type, source.name))
+        except Exception:
+            pass
+    kinds = ["object:state-changed:showing", "object:text-caret-moved", "object:text-changed",
+             "object:property-change:accessible-description"]
+    pyatspi.Registry.registerEventListener(heard, *kinds)
+    buttons["求解"].queryComponent().grabFocus()
+    wait_for(lambda: buttons["求解"].getState().contains(pyatspi.STATE_FOCUSED), "the focus on 求解")
+    key("space")
+    wait_for(lambda: any(name == "已填入 81 个编辑框" for _, name in told), "the notice of the filled grid")
+    wait_for(lambda: sum(1 for kind, who in told if who == "cell" and kind.startswith("object:text-changed")) >= 81,
+             "the cells' text changes after the notice")
+    notice = next(i for i, (_, name) in enumerate(told) if name == "已填入 81 个编辑框")
+    check(all(who != "cell" for _, who in told[:notice]),
+          f"{sum(1 for _, who in told[:notice] if who == 'cell')} events of cells came before the notice")
+    carets = sum(1 for kind, who in told if who == "cell" and kind == "object:text-caret-moved")
+    check(carets == 0, f"{carets} caret moves in cells without the focus")
+    pyatspi.Registry.deregisterEventListener(heard, *kinds)
+
     # The window menu, open: its items are there, named by their texts. A right click on the
     # dialog's background opens it (the window manager keeps Alt+Space for its own menu). A
     # screen reader meets an open menu when the focus moves to one of its items, and so does
