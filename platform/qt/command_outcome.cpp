@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -85,11 +86,16 @@ public:
     QWindow* window() const override { return owner() ? owner()->windowHandle() : nullptr; }
 };
 
+bool IsOfKind(QObject* object, WindowKind kind)
+{
+    LayerWidget* layerWidget = object ? AsLayerWidget(object) : nullptr;
+    WindowRecord* record = layerWidget ? LiveRecord(layerWidget->hwnd) : nullptr;
+    return record && record->kind == kind;
+}
+
 bool IsButton(QWidget* widget)
 {
-    LayerWidget* layerWidget = widget ? AsLayerWidget(widget) : nullptr;
-    WindowRecord* record = layerWidget ? LiveRecord(layerWidget->hwnd) : nullptr;
-    return record && record->kind == WindowKind::Button;
+    return IsOfKind(widget, WindowKind::Button);
 }
 
 QString Summary(const Outcome& outcome)
@@ -134,44 +140,30 @@ void Deliver(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(HoldOrDeliver);
 }
 
+// The held event, made again.
+std::unique_ptr<QAccessibleEvent> Rebuilt(const HeldEvent& held)
+{
+    switch (held.type) {
+    case QAccessible::TextUpdated:
+        return std::make_unique<QAccessibleTextUpdateEvent>(held.edit, held.position, held.removed, held.inserted);
+    case QAccessible::TextInserted:
+        return std::make_unique<QAccessibleTextInsertEvent>(held.edit, held.position, held.inserted);
+    case QAccessible::TextRemoved:
+        return std::make_unique<QAccessibleTextRemoveEvent>(held.edit, held.position, held.removed);
+    case QAccessible::TextCaretMoved:
+        return std::make_unique<QAccessibleTextCursorEvent>(held.edit, held.position);
+    case QAccessible::TextSelectionChanged:
+        return std::make_unique<QAccessibleTextSelectionEvent>(held.edit, held.position, held.selectionEnd);
+    default:
+        return std::make_unique<QAccessibleEvent>(held.edit, held.type);
+    }
+}
+
 void Release()
 {
-    for (const HeldEvent& held : std::exchange(g_held, {})) {
-        if (!held.edit)
-            continue;
-        switch (held.type) {
-        case QAccessible::TextUpdated: {
-            QAccessibleTextUpdateEvent event(held.edit, held.position, held.removed, held.inserted);
-            Deliver(&event);
-            break;
-        }
-        case QAccessible::TextInserted: {
-            QAccessibleTextInsertEvent event(held.edit, held.position, held.inserted);
-            Deliver(&event);
-            break;
-        }
-        case QAccessible::TextRemoved: {
-            QAccessibleTextRemoveEvent event(held.edit, held.position, held.removed);
-            Deliver(&event);
-            break;
-        }
-        case QAccessible::TextCaretMoved: {
-            QAccessibleTextCursorEvent event(held.edit, held.position);
-            Deliver(&event);
-            break;
-        }
-        case QAccessible::TextSelectionChanged: {
-            QAccessibleTextSelectionEvent event(held.edit, held.position, held.selectionEnd);
-            Deliver(&event);
-            break;
-        }
-        default: {
-            QAccessibleEvent event(held.edit, held.type);
-            Deliver(&event);
-            break;
-        }
-        }
-    }
+    for (const HeldEvent& held : std::exchange(g_held, {}))
+        if (held.edit)
+            Deliver(Rebuilt(held).get());
 }
 
 // What the edits told follows the notification once the screen reader has had time to take
@@ -194,16 +186,9 @@ void QueueFlush()
         QTimer::singleShot(0, qApp, Flush);
 }
 
-bool IsEdit(QObject* object)
-{
-    LayerWidget* layerWidget = object ? AsLayerWidget(object) : nullptr;
-    WindowRecord* record = layerWidget ? LiveRecord(layerWidget->hwnd) : nullptr;
-    return record && record->kind == WindowKind::Edit;
-}
-
 bool IsEditWithoutFocus(QObject* object)
 {
-    return IsEdit(object) && WidgetOf(GetFocus()) != object;
+    return IsOfKind(object, WindowKind::Edit) && WidgetOf(GetFocus()) != object;
 }
 
 // An edit's own event while the focus sits on a push button of its window: a command's change.
@@ -211,13 +196,13 @@ bool Holds(const QAccessibleEvent& event)
 {
     QObject* object = event.object();
     QWidget* focus = WidgetOf(GetFocus());
-    return event.child() == -1 && IsEdit(object) && IsButton(focus) &&
+    return event.child() == -1 && IsOfKind(object, WindowKind::Edit) && IsButton(focus) &&
            focus->window() == static_cast<QWidget*>(object)->window();
 }
 
-void HoldOrDeliver(QAccessibleEvent* event)
+// The event's own fields, for the kinds of event an edit sends; false for any other kind.
+bool Copy(QAccessibleEvent* event, HeldEvent& held)
 {
-    HeldEvent held;
     held.edit = event->object();
     held.type = event->type();
     switch (event->type()) {
@@ -226,45 +211,47 @@ void HoldOrDeliver(QAccessibleEvent* event)
         held.position = update->changePosition();
         held.removed = update->textRemoved();
         held.inserted = update->textInserted();
-        break;
+        return true;
     }
     case QAccessible::TextInserted: {
         auto* insert = static_cast<QAccessibleTextInsertEvent*>(event);
         held.position = insert->changePosition();
         held.inserted = insert->textInserted();
-        break;
+        return true;
     }
     case QAccessible::TextRemoved: {
         auto* remove = static_cast<QAccessibleTextRemoveEvent*>(event);
         held.position = remove->changePosition();
         held.removed = remove->textRemoved();
-        break;
+        return true;
     }
     case QAccessible::TextCaretMoved:
-        // Only the focused edit has a caret; the toolkit tells of the caret of every edit whose
-        // text is set, and a screen reader looks at each such event, even in a flood.
-        if (IsEditWithoutFocus(event->object()))
-            return;
         held.position = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
-        break;
+        return true;
     case QAccessible::TextSelectionChanged: {
         auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
         held.position = selection->selectionStart();
         held.selectionEnd = selection->selectionEnd();
-        break;
+        return true;
     }
     case QAccessible::NameChanged:
     case QAccessible::DescriptionChanged:
-        break;
-    case QAccessible::Focus:
-        Release();
-        Deliver(event);
-        return;
-    default:  // what the layer does not copy goes at once
-        Deliver(event);
-        return;
+        return true;
+    default:
+        return false;
     }
-    if (!Holds(*event)) {
+}
+
+void HoldOrDeliver(QAccessibleEvent* event)
+{
+    // Only the focused edit has a caret; the toolkit tells of the caret of every edit whose text
+    // is set, and a screen reader looks at each such event, even in a flood.
+    if (event->type() == QAccessible::TextCaretMoved && IsEditWithoutFocus(event->object()))
+        return;
+    if (event->type() == QAccessible::Focus)
+        Release();
+    HeldEvent held;
+    if (!Holds(*event) || !Copy(event, held)) {
         Deliver(event);
         return;
     }
