@@ -1,8 +1,9 @@
 // Clause learning for the smallest completion (clause_search.h says why).
 //
 // The formula: variable 9 * cell + digit - 1 says "the open cell holds the digit". Stored
-// clauses: each open cell holds one of its candidates; each unit that must hold every digit it
-// misses (as many open cells as missing digits) holds each somewhere. Never stored: no cell holds
+// clauses: each open cell holds one of its candidates; each unit whose open cells have s more
+// candidate digits between them than there are cells (s up to kClauseCountedSlack) holds one of
+// every s + 1 of those digits, which for s = 0 is each of them. Never stored: no cell holds
 // two digits and no two peers one digit; a digit taking a cell strikes the cell's other digits and
 // the digit from its peers in the propagation's own loop. Givens only take candidates away, and
 // cells that are not open have none.
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -61,6 +63,8 @@ struct Watch
     Lit blocker;
 };
 
+} // namespace
+
 class ClauseSearch
 {
 public:
@@ -78,6 +82,7 @@ private:
     int Value(Lit lit) const { return (lit & 1) ? -m_value[VarOf(lit)] : m_value[VarOf(lit)]; }
     void Assign(Lit lit, int reason);
     bool AddClause(const std::vector<Lit>& lits);
+    bool AddUnitCounts(int unit);
     int Store(const std::vector<Lit>& lits, int levels, bool learned);
     Lit* Lits(int clause) { return m_lits.data() + m_clauses[clause].begin; }
     const Lit* Lits(int clause) const { return m_lits.data() + m_clauses[clause].begin; }
@@ -163,24 +168,50 @@ bool ClauseSearch::Load(const int board[9][9], int start)
         if (!AddClause(some))
             return false;
     }
-    for (int unit = 0; unit < 27; ++unit) {
-        int open = 0;
-        for (int cell : units.cells[unit])
-            open += m_open[cell];
-        if (open == 0 || open != 9 - __builtin_popcount(held[unit]))
-            continue;
-        for (int d = 1; d <= 9; ++d) {
-            if (held[unit] & (1u << (d - 1)))
-                continue;
-            std::vector<Lit> places;
-            for (int cell : units.cells[unit])
-                if (m_open[cell] && m_value[9 * cell + d - 1] >= 0)
-                    places.push_back(Holds(cell, d));
-            if (!AddClause(places))
-                return false;
-        }
-    }
+    for (int unit = 0; unit < 27; ++unit)
+        if (!AddUnitCounts(unit))
+            return false;
     return Propagate();
+}
+
+// A unit's open cells take distinct digits among the candidates they have between them: with
+// `slack` more candidates than open cells, every slack + 1 of those digits has one placed, one
+// clause each. Slack 0 is a unit that holds each of its candidates (every unit of a standard
+// board). Resolution cannot count, so without these a proof that a few cells of a unit run short
+// of digits takes it thousands of conflicts; units of more slack get none, as their subsets grow
+// too many. False when the cells have fewer candidates than they need.
+bool ClauseSearch::AddUnitCounts(int unit)
+{
+    const SudokuUnits& units = Units();
+    unsigned digits = 0;
+    int open = 0;
+    for (int cell : units.cells[unit]) {
+        if (!m_open[cell])
+            continue;
+        ++open;
+        for (int d = 1; d <= 9; ++d)
+            if (m_value[9 * cell + d - 1] >= 0)
+                digits |= 1u << (d - 1);
+    }
+    const int slack = __builtin_popcount(digits) - open;
+    if (open == 0 || slack > kClauseCountedSlack)
+        return true;
+    if (slack < 0)
+        return false;
+    std::vector<Lit> places;
+    // Every subset of `digits` with slack + 1 members.
+    for (unsigned subset = digits; subset; subset = (subset - 1) & digits) {
+        if (__builtin_popcount(subset) != slack + 1)
+            continue;
+        places.clear();
+        for (int cell : units.cells[unit])
+            for (int d = 1; d <= 9; ++d)
+                if ((subset & (1u << (d - 1))) && m_open[cell] && m_value[9 * cell + d - 1] >= 0)
+                    places.push_back(Holds(cell, d));
+        if (!AddClause(places))
+            return false;
+    }
+    return true;
 }
 
 // A clause of the formula, before any propagation: false when it is empty or its one literal is
@@ -503,6 +534,8 @@ void ClauseSearch::ForgetHalf()
 }
 
 // The Luby sequence 1 1 2 1 1 2 4 1 1 2 ...: the i-th restart's share of conflicts.
+namespace {
+
 long Luby(long i)
 {
     long size = 1, power = 0;
@@ -517,6 +550,8 @@ long Luby(long i)
     }
     return 1L << power;
 }
+
+} // namespace
 
 SearchOutcome ClauseSearch::Solve(Lit assumption, long& conflictsLeft, int solution[81])
 {
@@ -584,6 +619,8 @@ void ClauseSearch::AddFact(Lit lit)
     }
 }
 
+namespace {
+
 // With `solution` a completion whose open cells before `from` are facts already: the smallest
 // one, cell by cell, or the cell where `conflictsLeft` ran out, with every open cell before it
 // settled and `solution` a completion under them.
@@ -619,20 +656,48 @@ SearchOutcome HasCompletionByClauses(const int board[9][9], int start, long conf
     return search.Solve(kNoLit, conflicts, solution);
 }
 
+ClauseDescent::ClauseDescent(const int board[9][9], int start)
+    : m_search(std::make_unique<ClauseSearch>()), m_start(std::clamp(start, 0, 81))
+{
+    m_satisfiable = m_search->Load(board, m_start);
+    for (int n = 0; n < 81; ++n)
+        m_board[n] = board[n / 9][n % 9];
+}
+
+ClauseDescent::~ClauseDescent() = default;
+
+SearchOutcome ClauseDescent::Continue(DescentStop& stop, long conflicts)
+{
+    if (!m_satisfiable)
+        return SearchOutcome::kNone;
+    if (stop.cell < 0) {
+        const SearchOutcome outcome = m_search->Solve(kNoLit, conflicts, stop.solution);
+        if (outcome == SearchOutcome::kNone)
+            m_satisfiable = false;
+        if (outcome != SearchOutcome::kFound)
+            return outcome;
+        for (int n = 0; n < 81; ++n)
+            if (!m_search->IsOpen(n))
+                stop.solution[n] = m_board[n];
+        stop.cell = m_start;
+    }
+    // What another grid's descent settled since this one stopped.
+    for (int cell = m_settled; cell < stop.cell; ++cell)
+        if (m_search->IsOpen(cell))
+            m_search->AddFact(Holds(cell, stop.solution[cell]));
+    m_settled = std::max(m_settled, stop.cell);
+    stop.cell = DescendByClauses(*m_search, stop.cell, stop.solution, conflicts);
+    m_settled = stop.cell;
+    return stop.cell < 81 ? SearchOutcome::kGaveUp : SearchOutcome::kFound;
+}
+
 bool FindSmallestByClauses(int board[9][9], int start)
 {
-    start = std::clamp(start, 0, 81);
-    ClauseSearch search;
-    int solution[81];
-    long unlimited = kUnlimited;
-    if (!search.Load(board, start) ||
-        search.Solve(kNoLit, unlimited, solution) != SearchOutcome::kFound)
+    ClauseDescent descent(board, start);
+    DescentStop stop;
+    if (descent.Continue(stop, kUnlimited) != SearchOutcome::kFound)
         return false;
-    for (int n = 0; n < 81; ++n)
-        if (!search.IsOpen(n))
-            solution[n] = board[n / 9][n % 9];
-    DescendByClauses(search, start, solution, unlimited);
-    FillEmptyCells(board, solution, start);
+    FillEmptyCells(board, stop.solution, std::clamp(start, 0, 81));
     return true;
 }
 
@@ -640,11 +705,9 @@ bool FinishDescentByClauses(int board[9][9], int start, DescentStop& stop, long 
 {
     int settled[9][9];
     SettledBoard(board, start, stop, settled);
-    ClauseSearch search;
     // The known completion completes these givens, so the formula is satisfiable.
-    search.Load(settled, start);
-    stop.cell = DescendByClauses(search, stop.cell, stop.solution, conflicts);
-    if (stop.cell < 81)
+    ClauseDescent descent(settled, start);
+    if (descent.Continue(stop, conflicts) != SearchOutcome::kFound)
         return false;
     FillEmptyCells(board, stop.solution, start);
     return true;

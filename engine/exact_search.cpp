@@ -4,7 +4,7 @@
 // SolveWholeBoard. docs/search.md draws the same plan with the share of boards at each step.
 //
 //   FindSmallestCompletion(board, start)
-//     IsStandardBoard?  no:  SolveOnCellGrid, a trial for all of a cell's smaller digits at once
+//     IsStandardBoard?  no:  SolveIrregularBoard
 //                       yes: BandGrid::Load refutes -> no completion
 //                            else SolveOnBandGrid
 //   SolveWholeBoard(board)
@@ -17,6 +17,11 @@
 //                    carried on where it stopped (clause_search.h), which never gives up
 //   SolveOnCellGrid: CellGrid::Load refutes -> no completion
 //                    else FindSmallestCompletionIn(CellGrid, kCellBudget), which never gives up
+//   SolveIrregularBoard: CellGrid::Load refutes -> no completion; its dive in row-major order
+//                    finishes -> the answer; else rounds of ClauseDescent::Continue, then
+//                    FindSmallestCompletionIn(CellGrid) or the descent carried on on a cell grid,
+//                    each with a budget doubled every round (a trial for all of a cell's smaller
+//                    digits at once), until one answers
 //   FindSmallestCompletionIn (smallest_completion.h): FindFirstInOrder; when it gives up,
 //                    CountSolutions to two; with several, Descend
 
@@ -40,7 +45,8 @@ constexpr SearchBudget kCellBudget{kCellInOrderFailures, kCellTrialInOrderFailur
                                    kCellFirstRunNodes, kCellTrialRounds};
 // On a board with holes or repeated digits its trials ask about all the smaller digits of a cell
 // at once: there a proof that none of them fits costs about what one digit's does. On the
-// standard boards that the band grid hands over, each digit alone is the quicker question.
+// standard boards that the band grid hands over, each digit alone is the quicker question. There
+// it takes turns with the clause search, which sets its count's nodes and its trials' rounds.
 constexpr SearchBudget kIrregularBudget{kCellInOrderFailures, kCellTrialInOrderFailures, kUnlimited,
                                         kCellFirstRunNodes, kCellTrialRounds, true};
 
@@ -71,32 +77,70 @@ bool IsStandardBoard(const int board[9][9], int start)
     return true;
 }
 
-// Any board the solver may be handed; the final backstop for the boards that are not standard.
-bool SolveOnCellGrid(int board[9][9], int start, const SearchBudget& budget = kCellBudget)
+// A standard board that the band grid gave up and the clause search did not refute.
+bool SolveOnCellGrid(int board[9][9], int start)
 {
     ConflictWeights weights;
     CellGrid grid;
     return grid.Load(board, start, weights) &&
-           FindSmallestCompletionIn(grid, board, start, budget) == SearchOutcome::kFound;
+           FindSmallestCompletionIn(grid, board, start, kCellBudget) == SearchOutcome::kFound;
 }
 
 // The descent of another grid that gave up, carried on from where it stopped: the cells it settled
-// become givens and its completion the known one, so none of its work is asked again.
-bool FinishDescentOnCellGrid(int board[9][9], int start, const DescentStop& stop)
+// become givens and its completion the known one, so none of its work is asked again. kFound with
+// the answer written into the board, or kGaveUp when a trial's last round gave up, with `stop`
+// moved on to where this descent stopped. The known completion completes these givens, so
+// propagation finds no contradiction.
+SearchOutcome FinishDescentOnCellGrid(int board[9][9], int start, DescentStop& stop,
+                                      const SearchBudget& budget)
 {
     int settled[9][9];
     SettledBoard(board, start, stop, settled);
     ConflictWeights weights;
     CellGrid grid;
-    DescentStop unused;
-    // The known completion completes these givens, so propagation finds no contradiction, and the
-    // cell grid's descent never gives up.
     grid.Load(settled, start, weights);
     int solution[81];
     std::copy(stop.solution, stop.solution + 81, solution);
-    Descend(grid, stop.cell, kCellBudget, solution, unused);
-    FillEmptyCells(board, solution, start);
-    return true;
+    const SearchOutcome outcome = Descend(grid, stop.cell, budget, solution, stop);
+    if (outcome == SearchOutcome::kFound)
+        FillEmptyCells(board, solution, start);
+    return outcome;
+}
+
+// A board with holes or repeated digits: its units need not hold every digit. The cell grid's
+// propagation refutes many such boards outright, and its dive in row-major order answers most of
+// the others. For the rest the clause search and the cell grid take turns, each carrying on a
+// descent from where the other stopped, their budgets doubled each round, the clause search
+// keeping what it learned and the cell grid its count's runs and conflicts: proofs that some cells
+// of a unit run short of digits take the clause search's counting clauses far fewer steps than
+// the cell grid's branching, while on some boards the matchings see at once what takes the
+// clause search thousands of conflicts, and which one a board needs cannot be told beforehand.
+bool SolveIrregularBoard(int board[9][9], int start)
+{
+    ConflictWeights weights;
+    CellGrid grid;
+    if (!grid.Load(board, start, weights))
+        return false;
+    DescentStop stop;
+    if (grid.FindFirstInOrder(kCellInOrderFailures, stop.solution) == SearchOutcome::kFound) {
+        FillEmptyCells(board, stop.solution, start);
+        return true;
+    }
+    ClauseDescent byClauses(board, start);
+    for (int round = 0;; ++round) {
+        SearchOutcome outcome = byClauses.Continue(stop, Doubled(kIrregularClauseConflicts, round));
+        if (outcome == SearchOutcome::kFound)
+            FillEmptyCells(board, stop.solution, start);
+        if (outcome != SearchOutcome::kGaveUp)
+            return outcome == SearchOutcome::kFound;
+        SearchBudget budget = kIrregularBudget;
+        budget.count = Doubled(kIrregularCellNodes, round);
+        budget.trialRounds = round + 1;
+        outcome = stop.cell < 0 ? FindSmallestCompletionIn(grid, board, start, budget, &stop)
+                                : FinishDescentOnCellGrid(board, start, stop, budget);
+        if (outcome != SearchOutcome::kGaveUp)
+            return outcome == SearchOutcome::kFound;
+    }
 }
 
 // A standard board, loaded and propagated.
@@ -106,8 +150,10 @@ bool SolveOnBandGrid(BandGrid& grid, int board[9][9], int start)
     const SearchOutcome outcome = FindSmallestCompletionIn(grid, board, start, kBandBudget, &stop);
     if (outcome == SearchOutcome::kGaveUp) {
         if (stop.cell >= 0)
+            // The cell grid's descent never gives up.
             return FinishDescentByClauses(board, start, stop, kClauseDescentConflicts) ||
-                   FinishDescentOnCellGrid(board, start, stop);
+                   FinishDescentOnCellGrid(board, start, stop, kCellBudget) ==
+                       SearchOutcome::kFound;
         // Where the count got lost, a board without completion is often the clause search's
         // quickest question; the smallest of several completions is the cell grid's.
         return HasCompletionByClauses(board, start, kClauseLookConflicts) !=
@@ -124,7 +170,7 @@ bool FindSmallestCompletion(int board[9][9], int start)
     // Every cell is open from a start before the first.
     start = start < 0 ? 0 : start;
     if (!IsStandardBoard(board, start))
-        return SolveOnCellGrid(board, start, kIrregularBudget);
+        return SolveIrregularBoard(board, start);
     BandGrid grid;
     return grid.Load(board) && SolveOnBandGrid(grid, board, start);
 }

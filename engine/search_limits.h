@@ -91,6 +91,19 @@ constexpr long kClauseLookConflicts = 128;
 // took it 1.2-2 ms where the cell grid took 7-11; at 2,048 one board spent 20 ms before handing
 // over, at 256 3 ms.
 constexpr long kClauseDescentConflicts = 256;
+// A board with holes or repeated digits that the cell grid's dive did not answer: the clause search
+// and the cell grid take turns, each budget doubled every round. The clause search's in its first
+// round. Unit: conflicts, for the first completion and the whole descent.
+constexpr long kIrregularClauseConflicts = 2048;
+// The cell grid's in its first round. Unit: nodes of its count to two; a descent trial gets one
+// round more each time. At about 25 us a node against 3-4 us a conflict, both take about as long.
+constexpr long kIrregularCellNodes = 256;
+// Units of the clause search's formula that get counting clauses: up to this many more candidate
+// digits than open cells. Unit: digits. A unit of slack s gets a clause per s + 1 of its digits, up
+// to 36 at slack 1, 84 at 2 and 126 at 3. A board of a hunt for slow ones without completion took
+// the clause search 318 ms without them and 0.6 ms with slack 1; the slowest board with holes or
+// repeats of bench/solve_from.txt took it 30 ms at 1, 28 ms at 2 and 7 ms at 3 or 4.
+constexpr int kClauseCountedSlack = 3;
 // Conflicts before its first restart, the unit of the Luby sequence of restarts: a restart keeps
 // what was learned and lets the busiest variables lead again. Unit: conflicts.
 constexpr long kClauseRestartConflicts = 64;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -203,6 +204,62 @@ TEST(ClauseSearch, CarriesOnADescentFromWhereAnotherGridStopped)
     EXPECT_GE(compared, 150);
     EXPECT_GT(stoppedAgain, 10);
     EXPECT_LT(stoppedAgain, compared - 10);
+}
+
+TEST(ClauseSearch, TakesTurnsWithAnotherGridOnOneDescent)
+{
+    // Within a few conflicts a turn may end before the first completion or during the descent. A
+    // stop during the descent hands over to another grid, which here settles a few more cells to
+    // the smallest completion's digits and hands back the largest completion under them, the
+    // farthest from the answer; the clause search's next turn must carry on from there and
+    // reach the plain answer, with what it learned before still true.
+    RandomBoards random(523);
+    int compared = 0;
+    int turns[2] = {};
+    for (int i = 0; i < 1500 && compared < 300; ++i) {
+        const std::string board = i % 2 == 0 ? random.WithConflicts(random.Uniform(2, 25))
+                                             : random.Puzzle(0.1 + 0.4 * random.Probability());
+        const int start = random.Uniform(0, 40);
+        const Outcome expected = Plain(board, start);
+        if (!expected.finished)
+            continue;
+        int cells[9][9];
+        LoadBoard(cells, board);
+        ClauseDescent descent(cells, start);
+        DescentStop stop;
+        SearchOutcome outcome = SearchOutcome::kGaveUp;
+        bool handedOver = true;
+        for (long conflicts = 0; outcome == SearchOutcome::kGaveUp && handedOver;
+             conflicts += 1 + conflicts / 4) {
+            outcome = descent.Continue(stop, conflicts);
+            if (outcome != SearchOutcome::kGaveUp || stop.cell < 0) {
+                turns[0] += outcome == SearchOutcome::kGaveUp;
+                continue;
+            }
+            ++turns[1];
+            ASSERT_TRUE(expected.solved) << board;
+            ASSERT_GE(stop.cell, start);
+            stop.cell = std::min(81, stop.cell + 1 + i % 9);
+            std::string settled = board;
+            for (int cell = start; cell < stop.cell; ++cell)
+                settled[cell] = expected.board[cell];
+            const Outcome largest = Plain(settled, start, true);
+            handedOver = largest.finished;
+            for (int cell = 0; cell < 81; ++cell)
+                stop.solution[cell] = largest.board[cell] - '0';
+        }
+        if (!handedOver)
+            continue;
+        ++compared;
+        EXPECT_EQ(outcome == SearchOutcome::kFound, expected.solved) << board;
+        if (outcome == SearchOutcome::kFound)
+            FillEmptyCells(cells, stop.solution, start);
+        EXPECT_EQ(BoardText(cells), expected.board) << board << " from " << start;
+    }
+    EXPECT_GE(compared, 300);
+    // Turns must have ended both before the first completion and during the descent.
+    EXPECT_GT(turns[0], 10);
+    EXPECT_GT(turns[1], 50);
 }
 
 TEST(ClauseSearch, AgreesWithCellGridOnBoardsWhereItsSearchesGetLost)

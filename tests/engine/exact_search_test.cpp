@@ -366,7 +366,8 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
 // Boards with holes and repeated digits whose descent on the cell grid asks for all the smaller
 // digits of a cell at once, and whose count then finds a completion with a digit there that is
 // smaller than the known one but not the smallest; the clause search, which shares no code with
-// the cell grid, is the reference.
+// the cell grid, is the reference, for the cell grid's search and for the engine's, which asks the
+// clause search first.
 TEST(ExactSearch, IrregularDescentAsksAgainBelowEachDigitItFinds)
 {
     const struct
@@ -379,13 +380,23 @@ TEST(ExactSearch, IrregularDescentAsksAgainBelowEachDigitItFinds)
         {"83.82.48......8...8...4......5........................81.8.6.....881....3...54.2.", 2},
         {"8..225.8......8...8...4....5.5.................8......88.8.6...2.181....3...54.4.", 0},
     };
+    // The cell grid's budget for such boards: trials in rounds that never give up.
+    const SearchBudget together{0, 5, LONG_MAX, 256, INT_MAX, true};
     for (const auto& c : cases) {
-        int expected[9][9], exact[9][9];
+        int expected[9][9], exact[9][9], cells[9][9];
         LoadBoard(expected, c.board);
         LoadBoard(exact, c.board);
+        LoadBoard(cells, c.board);
         const bool solved = FindSmallestByClauses(expected, c.start);
         EXPECT_EQ(FindSmallestCompletion(exact, c.start), solved) << c.board;
         EXPECT_EQ(BoardText(exact), BoardText(expected)) << c.board << " from " << c.start;
+        ConflictWeights weights;
+        CellGrid grid;
+        ASSERT_TRUE(grid.Load(cells, c.start, weights)) << c.board;
+        EXPECT_EQ(FindSmallestCompletionIn(grid, cells, c.start, together) == SearchOutcome::kFound,
+                  solved)
+            << c.board;
+        EXPECT_EQ(BoardText(cells), BoardText(expected)) << c.board << " from " << c.start;
     }
 }
 
