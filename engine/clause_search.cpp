@@ -71,8 +71,11 @@ public:
     // False when the board has no completion that the formula's facts alone rule out.
     bool Load(const int board[9][9], int start);
     // A model, with `assumption` true unless it is kNoLit: kFound with it in `solution` (the open
-    // cells' digits), kNone, or kGaveUp once `conflictsLeft` conflicts ran out.
+    // cells' digits), kNone, or kGaveUp once `conflictsLeft` conflicts or the steps ran out.
     SearchOutcome Solve(Lit assumption, long& conflictsLeft, int solution[81]);
+    // Steps left to all later Solve calls: a clause looked at, or a literal, in propagation. What a
+    // conflict costs grows with the clauses learned; a step's cost stays about the same.
+    void SetSteps(long steps) { m_stepsLeft = steps; }
     // `lit` holds from now on; the formula stays satisfiable (a known model has it).
     void AddFact(Lit lit);
     bool IsFact(Lit lit) const { return Value(lit) > 0 && m_level[VarOf(lit)] == 0; }
@@ -111,6 +114,7 @@ private:
     std::vector<Lit> m_trail;
     std::vector<int> m_levelStart;
     size_t m_propagated = 0;
+    long m_stepsLeft = kUnlimited;
 
     std::vector<Clause> m_clauses;
     std::vector<Lit> m_lits;
@@ -283,6 +287,7 @@ bool ClauseSearch::Propagate()
         // Clauses watching the literal that just became false.
         const Lit gone = Negated(lit);
         std::vector<Watch>& watching = m_watches[gone];
+        m_stepsLeft -= 1 + static_cast<long>(watching.size());
         size_t keep = 0;
         for (size_t i = 0; i < watching.size(); ++i) {
             const Watch watch = watching[i];
@@ -562,7 +567,7 @@ SearchOutcome ClauseSearch::Solve(Lit assumption, long& conflictsLeft, int solut
         if (!Propagate()) {
             if (m_levelStart.empty())
                 return SearchOutcome::kNone;
-            if (conflictsLeft == 0) {
+            if (conflictsLeft == 0 || m_stepsLeft <= 0) {
                 Backtrack(0);
                 return SearchOutcome::kGaveUp;
             }
@@ -597,6 +602,10 @@ SearchOutcome ClauseSearch::Solve(Lit assumption, long& conflictsLeft, int solut
             continue;
         }
         const Lit branch = PickBranch();
+        if (branch != kNoLit && m_stepsLeft <= 0) {
+            Backtrack(0);
+            return SearchOutcome::kGaveUp;
+        }
         if (branch == kNoLit) {
             for (int cell = 0; cell < 81; ++cell)
                 if (m_open[cell])
@@ -666,10 +675,11 @@ ClauseDescent::ClauseDescent(const int board[9][9], int start)
 
 ClauseDescent::~ClauseDescent() = default;
 
-SearchOutcome ClauseDescent::Continue(DescentStop& stop, long conflicts)
+SearchOutcome ClauseDescent::Continue(DescentStop& stop, long conflicts, long steps)
 {
     if (!m_satisfiable)
         return SearchOutcome::kNone;
+    m_search->SetSteps(steps);
     if (stop.cell < 0) {
         const SearchOutcome outcome = m_search->Solve(kNoLit, conflicts, stop.solution);
         if (outcome == SearchOutcome::kNone)

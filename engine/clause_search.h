@@ -34,10 +34,12 @@ public:
     ClauseDescent(const ClauseDescent&) = delete;
     ClauseDescent& operator=(const ClauseDescent&) = delete;
 
-    // Within `conflicts` more: kFound with the smallest completion in stop.solution, kNone, or
-    // kGaveUp with `stop` where the descent stands (stop.cell -1 while no completion is known).
-    // A `stop` that another grid's descent moved on since is carried on from there.
-    SearchOutcome Continue(DescentStop& stop, long conflicts);
+    // Within `conflicts` more conflicts and `steps` more steps of propagation (a clause or literal
+    // looked at, which unlike a conflict costs about the same time all along): kFound with the
+    // smallest completion in stop.solution, kNone, or kGaveUp with `stop` where the descent stands
+    // (stop.cell -1 while no completion is known). A `stop` that another grid's descent moved on
+    // since is carried on from there.
+    SearchOutcome Continue(DescentStop& stop, long conflicts, long steps = kUnlimited);
 
 private:
     std::unique_ptr<ClauseSearch> m_search;

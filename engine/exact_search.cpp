@@ -127,8 +127,13 @@ bool SolveIrregularBoard(int board[9][9], int start)
         return true;
     }
     ClauseDescent byClauses(board, start);
+    // Where the cell grid's last descent gave up, if it did.
+    int cellsStopped = -1;
+    // Each turn's budget is set in units that cost about the same time all along: nodes of the
+    // cell grid, steps of the clause search's propagation (its conflicts grow dearer as it learns).
     for (int round = 0;; ++round) {
-        SearchOutcome outcome = byClauses.Continue(stop, Doubled(kIrregularClauseConflicts, round));
+        SearchOutcome outcome =
+            byClauses.Continue(stop, kUnlimited, Doubled(kIrregularClauseSteps, round));
         if (outcome == SearchOutcome::kFound)
             FillEmptyCells(board, stop.solution, start);
         if (outcome != SearchOutcome::kGaveUp)
@@ -136,8 +141,11 @@ bool SolveIrregularBoard(int board[9][9], int start)
         SearchBudget budget = kIrregularBudget;
         budget.count = Doubled(kIrregularCellNodes, round);
         budget.trialRounds = round + 1;
+        // Where the clause search moved no further, the cell grid's trial there carries on.
+        budget.firstTrialRound = stop.cell >= 0 && stop.cell == cellsStopped ? round : 0;
         outcome = stop.cell < 0 ? FindSmallestCompletionIn(grid, board, start, budget, &stop)
                                 : FinishDescentOnCellGrid(board, start, stop, budget);
+        cellsStopped = stop.cell;
         if (outcome != SearchOutcome::kGaveUp)
             return outcome == SearchOutcome::kFound;
     }

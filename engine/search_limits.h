@@ -93,11 +93,17 @@ constexpr long kClauseLookConflicts = 128;
 constexpr long kClauseDescentConflicts = 256;
 // A board with holes or repeated digits that the cell grid's dive did not answer: the clause search
 // and the cell grid take turns, each budget doubled every round. The clause search's in its first
-// round. Unit: conflicts, for the first completion and the whole descent.
-constexpr long kIrregularClauseConflicts = 2048;
-// The cell grid's in its first round. Unit: nodes of its count to two; a descent trial gets one
-// round more each time. At about 25 us a node against 3-4 us a conflict, both take about as long.
+// round. Unit: steps of its propagation (a clause or literal looked at), 30-60 a microsecond, so
+// about the 6 ms of the cell grid's first round. Counted in conflicts instead, its turns took 4-19
+// times as long as the cell grid's, as each conflict grew dearer with the clauses learned, and a
+// hunt found boards of 2.1 s that the cell grid alone finishes in 98 ms. In steps, the slowest
+// boards of three hunts took 17-108 ms; at four times as many, 45-190 ms.
+constexpr long kIrregularClauseSteps = 250000;
+// The cell grid's in its first round. Unit: nodes of its count to two (about 25 us each); a descent
+// trial gets one round more each time, and where the clause search moved no further the trial
+// carries on at its next round.
 constexpr long kIrregularCellNodes = 256;
+
 // Units of the clause search's formula that get counting clauses: up to this many more candidate
 // digits than open cells. Unit: digits. A unit of slack s gets a clause per s + 1 of its digits, up
 // to 36 at slack 1, 84 at 2 and 126 at 3. A board of a hunt for slow ones without completion took

@@ -8,6 +8,8 @@
 #include "engine/search_limits.h"
 #include "engine/search_outcome.h"
 
+#include <algorithm>
+
 // How far each search of FindSmallestCompletionIn may go, in the units of the grid's own
 // searches (search_limits.h): in row-major order on the whole board and on each trial of the
 // descent, and the count to two and each trial's count. A trial takes up to `trialRounds` rounds
@@ -22,6 +24,9 @@ struct SearchBudget
     // Whether a trial of the descent asks about every digit of a cell below the known
     // completion's at once, or about the smallest alone.
     bool smallerTogether = false;
+    // The round the descent's first trial starts at: a descent carried on where it gave up skips
+    // the rounds that the same trial already ran.
+    int firstTrialRound = 0;
 };
 
 // The budget of a later round: doubled once per round, kUnlimited once it would pass half of it.
@@ -85,6 +90,7 @@ SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int so
 {
     // The digits assumed since the last propagation may still rule smaller ones out.
     bool settled = true;
+    int firstRound = std::min(budget.firstTrialRound, budget.trialRounds - 1);
     for (int cell = start; cell < 81; ++cell) {
         // Givens and decided cells have no candidates.
         unsigned cand = root.Candidates(cell);
@@ -113,7 +119,7 @@ SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int so
             // A failed digit of the search in row-major order costs a dive of tens of placements, a
             // node of the count one: the former's budget grows four times a round, the latter's
             // two, so that from the third round on each takes about as long.
-            for (int round = 0; open && round < budget.trialRounds; ++round) {
+            for (int round = firstRound; open && round < budget.trialRounds; ++round) {
                 first = trial.FindFirstInOrder(Doubled(budget.trial, 2 * round), other);
                 if (first != SearchOutcome::kGaveUp)
                     break;
@@ -121,6 +127,7 @@ SearchOutcome Descend(TGrid& root, int start, const SearchBudget& budget, int so
                 if (found != kCountGaveUp)
                     break;
             }
+            firstRound = 0;
             if (first == SearchOutcome::kFound) {
                 for (int i = 0; i < 81; ++i)
                     solution[i] = other[i];

@@ -304,8 +304,9 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
     // grid answers with each mix of its searches: in row-major order within the usual budgets,
     // the count and descent alone, and the descent's questions in row-major order; and with
     // counts that give up after a few branches, in the whole search or in the descent's trials
-    // only, which must leave the board as it was and, where a descent stopped, a known completion
-    // and settled cells from which a descent on the cell grid reaches the reference.
+    // only (its first trial perhaps starting at a later round, as a descent carried on does),
+    // which must leave the board as it was and, where a descent stopped, a known completion and
+    // settled cells from which a descent on the cell grid reaches the reference.
     const struct
     {
         const char* name;
@@ -319,6 +320,8 @@ TEST(ExactSearch, FastGridAgreesWithCellGridWhereRowMajorSearchIsTooSlow)
          SearchBudget{0, 0, LONG_MAX, LONG_MAX, 1, true}, false},
         {"counts that give up", SearchBudget{0, 0, 12, 12}, true},
         {"trial counts that give up", SearchBudget{0, 0, LONG_MAX, 12}, true},
+        {"a first trial carried on at its third round",
+         SearchBudget{0, 0, LONG_MAX, 3, 3, false, 2}, true},
     };
     int gaveUp[std::size(mixes)] = {};
     RandomBoards random(7);
