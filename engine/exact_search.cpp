@@ -92,11 +92,10 @@ bool SolveOnCellGrid(int board[9][9], int start)
 // moved on to where this descent stopped. The known completion completes these givens, so
 // propagation finds no contradiction.
 SearchOutcome FinishDescentOnCellGrid(int board[9][9], int start, DescentStop& stop,
-                                      const SearchBudget& budget)
+                                      const SearchBudget& budget, ConflictWeights& weights)
 {
     int settled[9][9];
     SettledBoard(board, start, stop, settled);
-    ConflictWeights weights;
     CellGrid grid;
     grid.Load(settled, start, weights);
     int solution[81];
@@ -144,7 +143,7 @@ bool SolveIrregularBoard(int board[9][9], int start)
         // Where the clause search moved no further, the cell grid's trial there carries on.
         budget.firstTrialRound = stop.cell >= 0 && stop.cell == cellsStopped ? round : 0;
         outcome = stop.cell < 0 ? FindSmallestCompletionIn(grid, board, start, budget, &stop)
-                                : FinishDescentOnCellGrid(board, start, stop, budget);
+                                : FinishDescentOnCellGrid(board, start, stop, budget, weights);
         cellsStopped = stop.cell;
         if (outcome != SearchOutcome::kGaveUp)
             return outcome == SearchOutcome::kFound;
@@ -157,11 +156,13 @@ bool SolveOnBandGrid(BandGrid& grid, int board[9][9], int start)
     DescentStop stop;
     const SearchOutcome outcome = FindSmallestCompletionIn(grid, board, start, kBandBudget, &stop);
     if (outcome == SearchOutcome::kGaveUp) {
-        if (stop.cell >= 0)
+        if (stop.cell >= 0) {
             // The cell grid's descent never gives up.
+            ConflictWeights weights;
             return FinishDescentByClauses(board, start, stop, kClauseDescentConflicts) ||
-                   FinishDescentOnCellGrid(board, start, stop, kCellBudget) ==
+                   FinishDescentOnCellGrid(board, start, stop, kCellBudget, weights) ==
                        SearchOutcome::kFound;
+        }
         // Where the count got lost, a board without completion is often the clause search's
         // quickest question; the smallest of several completions is the cell grid's.
         return HasCompletionByClauses(board, start, kClauseLookConflicts) !=
