@@ -86,6 +86,7 @@ private:
     void Assign(Lit lit, int reason);
     bool AddClause(const std::vector<Lit>& lits);
     bool AddUnitCounts(int unit);
+    bool AddTwinLineOrder(const int board[9][9]);
     int Store(const std::vector<Lit>& lits, int levels, bool learned);
     Lit* Lits(int clause) { return m_lits.data() + m_clauses[clause].begin; }
     const Lit* Lits(int clause) const { return m_lits.data() + m_clauses[clause].begin; }
@@ -175,7 +176,48 @@ bool ClauseSearch::Load(const int board[9][9], int start)
     for (int unit = 0; unit < 27; ++unit)
         if (!AddUnitCounts(unit))
             return false;
-    return Propagate();
+    return AddTwinLineOrder(board) && Propagate();
+}
+
+// Two rows of a band, or two columns of a stack, that read the same along their length (open, a
+// hole or the same given at each place) can be swapped in any completion to give another. In
+// row-major order the pair first differs at the first line's first open cell, so the smallest
+// completion has a smaller digit there than at its twin in the second line: one clause per digit
+// of that cell. Whatever a question of the descent asks, the smallest completion meets these, so
+// they never change an answer, and every proof among twin lines is made once, not twice.
+bool ClauseSearch::AddTwinLineOrder(const int board[9][9])
+{
+    // Kind 0: rows, place i of line n is cell 9n + i; kind 1: columns, cell 9i + n.
+    for (int kind = 0; kind < 2; ++kind) {
+        const auto cellAt = [kind](int line, int i) { return kind == 0 ? 9 * line + i : 9 * i + line; };
+        for (int first = 0; first < 9; ++first) {
+            for (int second = first + 1; second < first / 3 * 3 + 3; ++second) {
+                bool twins = true;
+                int place = -1;
+                for (int i = 0; i < 9 && twins; ++i) {
+                    const int a = cellAt(first, i), b = cellAt(second, i);
+                    twins = m_open[a] == m_open[b] && board[a / 9][a % 9] == board[b / 9][b % 9];
+                    if (place < 0 && m_open[a])
+                        place = i;
+                }
+                if (!twins || place < 0)
+                    continue;
+                const int a = cellAt(first, place), b = cellAt(second, place);
+                std::vector<Lit> lits;
+                for (int d = 1; d <= 9; ++d) {
+                    if (m_value[9 * a + d - 1] < 0)
+                        continue;
+                    lits.assign(1, Negated(Holds(a, d)));
+                    for (int e = d + 1; e <= 9; ++e)
+                        if (m_value[9 * b + e - 1] >= 0)
+                            lits.push_back(Holds(b, e));
+                    if (!AddClause(lits))
+                        return false;
+                }
+            }
+        }
+    }
+    return true;
 }
 
 // A unit's open cells take distinct digits among the candidates they have between them: with

@@ -114,6 +114,8 @@ TEST(ClauseSearch, FindsTheSmallestCompletionOrNoneOnBoardsOfEveryKind)
          std::string(kPuzzle).replace(80, 1, "5"), 0},
         {"the same puzzle with a repeated 5 in its first row: no completion",
          std::string(kPuzzle).replace(2, 1, "5"), 0},
+        {"twin lines: columns 0 and 1 open below holes, the rows of the lower bands empty",
+         ".....1234..5....6." + std::string(63, '.'), 5},
         {"the bottom band under a full top band, the rows between them holes",
          "123456789456789123789123456" + std::string(27, '.') + "1........" + std::string(18, '.'),
          54},
