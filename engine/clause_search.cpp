@@ -252,7 +252,7 @@ bool ClauseSearch::AddUnitCounts(int unit)
         places.clear();
         for (int cell : units.cells[unit])
             for (int d = 1; d <= 9; ++d)
-                if ((subset & (1u << (d - 1))) && m_open[cell] && m_value[9 * cell + d - 1] >= 0)
+                if ((subset & (1u << (d - 1))) && m_value[9 * cell + d - 1] >= 0)
                     places.push_back(Holds(cell, d));
         if (!AddClause(places))
             return false;
@@ -737,7 +737,6 @@ SearchOutcome ClauseDescent::Continue(DescentStop& stop, long conflicts, long st
     for (int cell = m_settled; cell < stop.cell; ++cell)
         if (m_search->IsOpen(cell))
             m_search->AddFact(Holds(cell, stop.solution[cell]));
-    m_settled = std::max(m_settled, stop.cell);
     stop.cell = DescendByClauses(*m_search, stop.cell, stop.solution, conflicts);
     m_settled = stop.cell;
     return stop.cell < 81 ? SearchOutcome::kGaveUp : SearchOutcome::kFound;
@@ -749,7 +748,7 @@ bool FindSmallestByClauses(int board[9][9], int start)
     DescentStop stop;
     if (descent.Continue(stop, kUnlimited) != SearchOutcome::kFound)
         return false;
-    FillEmptyCells(board, stop.solution, std::clamp(start, 0, 81));
+    FillEmptyCells(board, stop.solution, start);
     return true;
 }
 
